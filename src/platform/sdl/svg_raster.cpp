@@ -1,0 +1,169 @@
+#include "platform/sdl/svg_raster.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/sdl/surface_pixels.h"
+
+namespace catcorp::sdl {
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+std::string checkSize(int width, int height) {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+        return "requested size " + std::to_string(width) + "x" + std::to_string(height) +
+               " is out of range (0.." + std::to_string(kMaxSide) + ")";
+    }
+    return {};
+}
+
+ImageResult fromSurface(SDL_Surface* raw, const std::string& what) {
+    SurfacePtr surface(raw);
+    if (!surface) {
+        return {{}, what + ": " + IMG_GetError()};
+    }
+    RgbaImage image = surfaceToRgba(surface.get());
+    if (image.empty()) {
+        return {{}, what + ": could not convert pixels: " + SDL_GetError()};
+    }
+    return {std::move(image), {}};
+}
+
+// Reads a length attribute such as width="120" or width="120px"; percentages and other units
+// are not a size we can use.
+bool parseLength(std::string_view v, double& out) {
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) {
+        v.remove_prefix(1);
+    }
+    const std::string s(v);
+    char* end = nullptr;
+    const double d = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || d <= 0) {
+        return false;
+    }
+    const std::string_view unit(end);
+    if (!(unit.empty() || unit == "px")) {
+        return false;
+    }
+    out = d;
+    return true;
+}
+
+bool attribute(std::string_view tag, std::string_view name, std::string_view& value) {
+    std::size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+        const bool startsWord =
+            pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1])) != 0;
+        std::size_t p = pos + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) {
+            ++p;
+        }
+        if (startsWord && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) {
+                ++p;
+            }
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                const char quote = tag[p];
+                const std::size_t close = tag.find(quote, p + 1);
+                if (close != std::string_view::npos) {
+                    value = tag.substr(p + 1, close - p - 1);
+                    return true;
+                }
+            }
+        }
+        pos += name.size();
+    }
+    return false;
+}
+
+}  // namespace
+
+ImageResult rasterizeSvgText(std::string_view svg, int width, int height) {
+    if (std::string e = checkSize(width, height); !e.empty()) {
+        return {{}, e};
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (rw == nullptr) {
+        return {{}, std::string("svg text: ") + SDL_GetError()};
+    }
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return fromSurface(s, "svg text");
+}
+
+ImageResult rasterizeSvgFile(const std::string& path, int width, int height) {
+    if (std::string e = checkSize(width, height); !e.empty()) {
+        return {{}, path + ": " + e};
+    }
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw == nullptr) {
+        return {{}, path + ": cannot open: " + SDL_GetError()};
+    }
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return fromSurface(s, path);
+}
+
+bool svgNaturalSize(std::string_view svg, double& width, double& height) {
+    std::size_t start = svg.find("<svg");
+    while (start != std::string_view::npos && start + 4 < svg.size() &&
+           !std::isspace(static_cast<unsigned char>(svg[start + 4])) && svg[start + 4] != '>') {
+        start = svg.find("<svg", start + 4);
+    }
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    const std::size_t end = svg.find('>', start);
+    if (end == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view tag = svg.substr(start, end - start);
+    std::string_view w, h, box;
+    double fw = 0, fh = 0;
+    if (attribute(tag, "width", w) && attribute(tag, "height", h) && parseLength(w, fw) &&
+        parseLength(h, fh)) {
+        width = fw;
+        height = fh;
+        return true;
+    }
+    if (attribute(tag, "viewBox", box)) {
+        std::string s(box);
+        for (char& c : s) {
+            if (c == ',') {
+                c = ' ';
+            }
+        }
+        std::istringstream in(s);
+        double x = 0, y = 0, bw = 0, bh = 0;
+        if (in >> x >> y >> bw >> bh && bw > 0 && bh > 0) {
+            width = bw;
+            height = bh;
+            return true;
+        }
+    }
+    return false;
+}
+
+ImageResult loadImageFile(const std::string& path) {
+    return fromSurface(IMG_Load(path.c_str()), path);
+}
+
+std::string writePng(const RgbaImage& image, const std::string& path) {
+    SurfacePtr s = rgbaToSurface(image);
+    if (!s) {
+        return path + ": cannot make a surface for an image of " + std::to_string(image.width) +
+               "x" + std::to_string(image.height);
+    }
+    if (IMG_SavePNG(s.get(), path.c_str()) != 0) {
+        return path + ": cannot write PNG: " + IMG_GetError();
+    }
+    return {};
+}
+
+}  // namespace catcorp::sdl
