@@ -1,0 +1,359 @@
+#include "platform/backend/client.h"
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+#include "platform/backend/wire.h"
+
+namespace catcorp::backend {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+void logLine(const std::string& line) {
+    std::clog << "[backend] " << line << '\n';
+}
+
+const Error kShutdown{0, "shutdown", "the backend client was closed"};
+const Error kNotLoggedIn{0, "not_logged_in", "no session: sign in first"};
+
+}  // namespace
+
+Client::Client(std::shared_ptr<Transport> transport, MainThreadQueue& mainThread,
+               ClientOptions options)
+    : transport_(std::move(transport)),
+      mainThread_(mainThread),
+      writes_(options.backoff, options.seed) {
+    const int n = std::max(1, options.workers);
+    for (int i = 0; i < n; ++i)
+        workers_.emplace_back([this] { workerLoop(); });
+}
+
+Client::~Client() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : workers_)
+        t.join();
+    std::deque<Job> left;
+    WriteQueue::Settled lost;
+    {
+        std::lock_guard lock(mutex_);
+        left.swap(jobs_);
+        if (!writes_.empty()) {
+            logLine(std::to_string(writes_.size()) + " save(s) not acknowledged at shutdown");
+        }
+        lost = writes_.dropWaiting(kShutdown);
+    }
+    for (auto& job : left) {
+        if (job.cancel)
+            post([fn = std::move(job.cancel)] { fn(kShutdown); });
+    }
+    post(std::move(lost));
+}
+
+void Client::post(std::function<void()> work) {
+    mainThread_.post(std::move(work));
+}
+
+void Client::post(WriteQueue::Settled settled) {
+    for (auto& work : settled)
+        mainThread_.post(std::move(work));
+}
+
+void Client::enqueue(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopping_) {
+            jobs_.push_back(std::move(job));
+            job.cancel = nullptr;
+        }
+    }
+    if (job.cancel)
+        post([fn = std::move(job.cancel)] { fn(kShutdown); });
+    wake_.notify_one();
+}
+
+template <class T, class Decode>
+void Client::once(WireRequest request, bool needsSession, Decode decode,
+                  std::function<void(const T&)> ok, ErrorCallback fail) {
+    Job job;
+    job.cancel = fail;
+    job.run = [this, request = std::move(request), needsSession, decode, ok = std::move(ok),
+               fail = std::move(fail)](const std::string& ticket) mutable {
+        if (needsSession && ticket.empty()) {
+            if (fail)
+                post([fail, e = kNotLoggedIn] { fail(e); });
+            return;
+        }
+        request.bearer = ticket;
+        const WireResponse response = transport_->send(request);
+        auto outcome = decode(response);
+        if (auto* error = std::get_if<Error>(&outcome)) {
+            if (error->status == 401 && !ticket.empty())
+                sessionRejected(ticket);
+            logLine(request.path + " failed: " + error->code + " " + error->message);
+            if (fail)
+                post([fail, e = *error] { fail(e); });
+        } else if (ok) {
+            post([ok, value = std::get<T>(std::move(outcome))] { ok(value); });
+        }
+    };
+    enqueue(std::move(job));
+}
+
+void Client::login(std::string path, std::string body, std::function<void(const LoginResult&)> ok,
+                   ErrorCallback fail) {
+    std::uint64_t generation;
+    {
+        std::lock_guard lock(mutex_);
+        generation = generation_;
+    }
+    Job job;
+    job.cancel = fail;
+    job.run = [this, path = std::move(path), body = std::move(body), generation, ok = std::move(ok),
+               fail = std::move(fail)](const std::string&) {
+        const WireResponse response = transport_->send({"POST", path, body, {}});
+        auto outcome = wire::decodeLogin(response);
+        if (auto* answer = std::get_if<wire::LoginAnswer>(&outcome)) {
+            WriteQueue::Settled dropped;
+            bool kept = false;
+            {
+                std::lock_guard lock(mutex_);
+                // Credentials forgotten while this sign-in was on its way: do not bring
+                // them back.
+                if (generation == generation_) {
+                    if (session_ && session_->playerId != answer->result.playerId) {
+                        dropped = writes_.dropWaiting(
+                            {0, "logged_out", "another player signed in before this save"});
+                    }
+                    session_ = Session{answer->result.playerId, answer->ticket};
+                    kept = true;
+                }
+            }
+            post(std::move(dropped));
+            wake_.notify_all();
+            if (!kept) {
+                if (fail) {
+                    post([fail] {
+                        fail({0, "logged_out", "credentials were forgotten during sign-in"});
+                    });
+                }
+            } else if (ok) {
+                post([ok, r = answer->result] { ok(r); });
+            }
+        } else {
+            const Error& error = std::get<Error>(outcome);
+            logLine(path + " failed: " + error.code + " " + error.message);
+            if (fail)
+                post([fail, error] { fail(error); });
+        }
+    };
+    enqueue(std::move(job));
+}
+
+void Client::loginWithDevice(const DeviceLogin& login_,
+                             std::function<void(const LoginResult&)> onSuccess,
+                             ErrorCallback onError) {
+    login("/v1/login/device", wire::deviceLoginBody(login_), std::move(onSuccess),
+          std::move(onError));
+}
+
+void Client::loginWithAuthCode(const LinkedLogin& login_,
+                               std::function<void(const LoginResult&)> onSuccess,
+                               ErrorCallback onError) {
+    login("/v1/login/linked", wire::linkedLoginBody(login_), std::move(onSuccess),
+          std::move(onError));
+}
+
+void Client::registerAccount(const std::string& name, const std::string& password,
+                             std::function<void(const AccountCode&)> onSuccess,
+                             ErrorCallback onError) {
+    once<AccountCode>({"POST", "/v1/accounts/register", wire::accountBody(name, password), {}},
+                      false, wire::decodeAccountCode, std::move(onSuccess), std::move(onError));
+}
+
+void Client::signInAccount(const std::string& name, const std::string& password,
+                           std::function<void(const AccountCode&)> onSuccess,
+                           ErrorCallback onError) {
+    once<AccountCode>({"POST", "/v1/accounts/signin", wire::accountBody(name, password), {}}, false,
+                      wire::decodeAccountCode, std::move(onSuccess), std::move(onError));
+}
+
+void Client::readAllUserData(std::function<void(const UserData&)> onSuccess,
+                             ErrorCallback onError) {
+    once<UserData>({"GET", "/v1/userdata", {}, {}}, true, wire::decodeUserData,
+                   std::move(onSuccess), std::move(onError));
+}
+
+void Client::executeFunction(const std::string& name,
+                             std::function<void(const FunctionResult&)> onSuccess,
+                             ErrorCallback onError) {
+    if (!wire::validFunctionName(name)) {
+        if (onError) {
+            post([onError, name] {
+                onError({0, "bad_request", "not a server function name: '" + name + "'"});
+            });
+        }
+        return;
+    }
+    once<FunctionResult>({"POST", "/v1/functions/" + name, "{}", {}}, true, wire::decodeFunction,
+                         std::move(onSuccess), std::move(onError));
+}
+
+void Client::sendEvents(std::vector<Event> events, std::function<void()> onSuccess,
+                        ErrorCallback onError) {
+    auto decode = [](const WireResponse& r) -> wire::Outcome<bool> {
+        if (auto e = wire::errorOf(r))
+            return *e;
+        return true;
+    };
+    std::function<void(const bool&)> ok;
+    if (onSuccess)
+        ok = [onSuccess](const bool&) { onSuccess(); };
+    once<bool>({"POST", "/v1/events", wire::eventsBody(events), {}}, true, decode, std::move(ok),
+               std::move(onError));
+}
+
+std::int64_t Client::nextSeqLocked() {
+    // Sequence numbers start from the wall clock in microseconds, so that they keep growing
+    // across restarts of the game and the server never takes a new save for a stale one.
+    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    lastSeq_ = std::max<std::int64_t>(lastSeq_ + 1, now);
+    return lastSeq_;
+}
+
+void Client::writeUserData(const std::string& key, std::string text,
+                           std::function<void(const WriteResult&)> onSuccess,
+                           ErrorCallback onError) {
+    {
+        std::lock_guard lock(mutex_);
+        if (session_ && !stopping_) {
+            WriteJob job{key, std::move(text), nextSeqLocked(), session_->playerId};
+            writes_.add(job, WriteWaiter{std::move(onSuccess), std::move(onError), false},
+                        Steady::now());
+            onError = nullptr;
+        }
+    }
+    if (onError) {
+        post([onError] { onError(kNotLoggedIn); });
+        return;
+    }
+    wake_.notify_one();
+}
+
+void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
+    const WireResponse response = transport_->send(
+        {"POST", "/v1/userdata", wire::writeBody(job.key, job.text, job.seq), ticket});
+    auto outcome = wire::decodeWrite(response, job.key);
+    WriteQueue::Settled settled;
+    {
+        std::lock_guard lock(mutex_);
+        const auto now = Steady::now();
+        if (auto* result = std::get_if<WriteResult>(&outcome)) {
+            settled = writes_.succeeded(job.key, *result, now);
+        } else {
+            Error error = std::get<Error>(outcome);
+            const bool sameSession = session_ && session_->ticket == ticket;
+            if (error.status == 401 && sameSession)
+                dropSessionLocked(error);
+            const bool retry = wire::retryable(error) && sameSession && !stopping_;
+            if (wire::retryable(error) && !sameSession) {
+                error = {0, "logged_out", "signed out before the save reached the server"};
+            }
+            logLine("save of " + job.key + (retry ? " will be retried: " : " failed: ") +
+                    error.code + " " + error.message);
+            settled = writes_.failed(job.key, error, retry, now);
+        }
+    }
+    post(std::move(settled));
+    wake_.notify_all();
+}
+
+void Client::dropSessionLocked(const Error& reason) {
+    session_.reset();
+    post(
+        writes_.dropWaiting({reason.status, "logged_out", "the session ended: " + reason.message}));
+}
+
+void Client::sessionRejected(const std::string& ticket) {
+    {
+        std::lock_guard lock(mutex_);
+        if (session_ && session_->ticket == ticket) {
+            dropSessionLocked({401, "unauthorized", "session no longer accepted"});
+        }
+    }
+    wake_.notify_all();
+}
+
+void Client::forgetCredentials() {
+    {
+        std::lock_guard lock(mutex_);
+        ++generation_;
+        session_.reset();
+        post(writes_.dropWaiting({0, "logged_out", "credentials were forgotten"}));
+    }
+    wake_.notify_all();
+}
+
+bool Client::isLoggedIn() const {
+    std::lock_guard lock(mutex_);
+    return session_.has_value();
+}
+
+std::string Client::playerId() const {
+    std::lock_guard lock(mutex_);
+    return session_ ? session_->playerId : std::string();
+}
+
+std::size_t Client::pendingWrites() const {
+    std::lock_guard lock(mutex_);
+    return writes_.size();
+}
+
+bool Client::flush(std::chrono::milliseconds timeout) {
+    const auto deadline = Steady::now() + timeout;
+    std::unique_lock lock(mutex_);
+    writes_.hurry(Steady::now());
+    wake_.notify_all();
+    const bool done = wake_.wait_until(lock, deadline, [this] { return writes_.empty(); });
+    if (!done)
+        logLine(std::to_string(writes_.size()) + " save(s) still unacknowledged at quit");
+    return done;
+}
+
+void Client::workerLoop() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!jobs_.empty()) {
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            const std::string ticket = session_ ? session_->ticket : std::string();
+            lock.unlock();
+            job.run(ticket);
+            lock.lock();
+            continue;
+        }
+        std::optional<Steady::time_point> wakeAt;
+        if (auto write = writes_.take(Steady::now(), wakeAt)) {
+            const std::string ticket = session_ ? session_->ticket : std::string();
+            lock.unlock();
+            sendWrite(*write, ticket);
+            lock.lock();
+            continue;
+        }
+        if (wakeAt) {
+            wake_.wait_until(lock, *wakeAt);
+        } else {
+            wake_.wait(lock);
+        }
+    }
+}
+
+}  // namespace catcorp::backend

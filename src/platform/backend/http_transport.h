@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/backend/transport.h"
+
+namespace httplib {
+class Client;
+}
+
+namespace catcorp::backend {
+
+struct HttpOptions {
+    std::chrono::milliseconds connectTimeout{3000};
+    std::chrono::milliseconds readTimeout{10000};
+};
+
+// Talks to a catcorp-server over HTTP(S). The URL is "http://host:port" with an optional path
+// prefix ("https://example.org/catcorp"). Connections are kept alive and reused: each
+// concurrent request borrows one from a small pool.
+class HttpTransport final : public Transport {
+  public:
+    explicit HttpTransport(std::string url, HttpOptions options = {});
+    ~HttpTransport() override;
+
+    WireResponse send(const WireRequest& request) override;
+
+    const std::string& url() const { return url_; }
+
+  private:
+    std::unique_ptr<httplib::Client> borrow();
+    void giveBack(std::unique_ptr<httplib::Client> client);
+
+    std::string url_;
+    std::string origin_;  // scheme://host:port
+    std::string prefix_;  // path prefix without trailing '/'
+    HttpOptions options_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<httplib::Client>> idle_;
+};
+
+}  // namespace catcorp::backend

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "platform/backend/client.h"
+#include "platform/backend/http_transport.h"
+#include "platform/backend_client.h"
+#include "platform/main_thread_queue.h"
+
+namespace catcorp::backend {
+
+struct BackendConfig {
+    // "http://host:port" of a catcorp-server. Empty: the server runs inside the game.
+    std::string serverUrl;
+    // The player's data folder; the embedded server keeps its database in "<dataDir>/backend".
+    std::string dataDir;
+    ClientOptions client;
+    HttpOptions http;
+};
+
+// The client the game uses, over HTTP when a URL is set, else over the embedded server.
+std::variant<std::unique_ptr<BackendClient>, Error> makeBackendClient(const BackendConfig& config,
+                                                                      MainThreadQueue& mainThread);
+
+}  // namespace catcorp::backend
