@@ -1,0 +1,564 @@
+#include "core/game_manager.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "core/preference_keys.h"
+#include "core/quit_stamp.h"
+#include "core/server_login.h"
+#include "platform/backend_client.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+
+namespace catcorp {
+namespace {
+
+constexpr const char* kLog = "game";
+
+int ClampToInt(double value) {
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    double whole = std::trunc(value);
+    if (whole > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (whole < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(whole);
+}
+
+}  // namespace
+
+GameManager::GameManager(GameServices services)
+    : services_(std::move(services)),
+      view_(services_.view != nullptr ? services_.view : &nullView_),
+      alive_(std::make_shared<bool>(true)) {}
+
+GameManager::~GameManager() {
+    *alive_ = false;
+}
+
+// ---------------------------------------------------------------- records
+
+void GameManager::AllDataAdd() {
+    allData.emplace_back();
+    AllDataModify();
+}
+
+void GameManager::AllDataModify() {
+    if (allData.empty()) {
+        return;
+    }
+    AllData& r = allData.front();
+    r.CompanyLevel = CompanyLevel;
+    r.CatCount = CatCount;
+    r.CoinAmount = CoinAmount;
+    r.DiaAmount = DiaAmount;
+    r.GachaCount = GachaCount;
+    r.ClassGachaCount = ClassGachaCount;
+    r.DuplicateCount = DuplicateCount;
+    r.StackCoinAmount = StackCoinAmount;
+    r.CanAmount = CanAmount;
+    r.isPersonalCheck = isPrivacyCheck;
+    r.isUserCheck = isUserCheck;
+    r.isBGMPlaying = BoolText(isBGMPlaying);
+    r.isSEPlaying = BoolText(isSEPlaying);
+    r.FirstClassGachaTicket = FirstClassGachaTicket;
+    r.BusinessClassGachaTicket = BusinessClassGachaTicket;
+    r.NormalClassGachaTicket = NormalClassGachaTicket;
+    r.ScoutGachaTicket = ScoutGachaTicket;
+    r.isPushAlert = BoolText(isPushAlert);
+    r.isConstructionAlert = BoolText(isConstructionAlert);
+    r.isNightAlert = BoolText(isNightAlert);
+    r.CurrentTutorialNo = CurrentTutorialNo;
+    if (ServerLoginScript != nullptr) {
+        const ServerLogin& s = *ServerLoginScript;
+        r.LastStackTime = s._lastStackTime;
+        r.StackTotalTime = s._stackTotalTime;
+        r.StackedCoin = s._stackedCoin;
+        r.LastCollectTime = s._lastCollectTime;
+        r.LastFreeGemTime = s._lastFreeGemTime;
+        r.LastRandomGemTime = s._lastRandomGemTime;
+        r.isStartPackagePurchase = s._isStartPackagePurchase;
+        r.BuildStartTime = s._buildStartTime;
+    }
+    AllDataJson = SerializeAllDataList(allData);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void GameManager::SetTuningConstants() {
+    NormalCatSalary = 100;
+    NormalCatLevelUpMultiple = 10;
+    RareCatSalary = 125;
+    RareCatLevelUpMultiple = 20;
+    PreCatSalary = 400;
+    PreCatLevelUpMultiple = 100;
+    CompanyLevelUpMoney = 36000;
+    CompanyLevelUpMultiple = 2;
+    FirstClassMoney = 20000;
+    BusinessClassMoney = 5000;
+    NormalClassMoney = 1000;
+}
+
+bool GameManager::StartDataInit() {
+    // The reset appends to the default lists and to allData: a second run on the same scene
+    // would leave two account records and doubled lists behind.
+    if (startDataInitDone_) {
+        logError(kLog, "StartDataInit refused: this scene has already been reset once");
+        return false;
+    }
+    startDataInitDone_ = true;
+
+    isImmediateComplate = false;
+    isCeoroomTutorialOpen = 0;
+    isChatTutorialOpen = 0;
+    isWorldmapTutorialOpen = 0;
+    isConstrunction = false;
+    NormalClassGachaTicket = 0;
+    BusinessClassGachaTicket = 0;
+    FirstClassGachaTicket = 0;
+    ScoutGachaTicket = 0;
+
+    isBGMPlaying = true;
+    isSEPlaying = true;
+    isPrivacyCheck = "false";
+    isUserCheck = "false";
+
+    SetTuningConstants();
+
+    isDuplicate = false;
+    CameraCondition = 0;
+
+    CoinAmount = 50000;
+    DiaAmount = 100;
+    GachaCount = 0;
+    ClassGachaCount = 0;
+    DuplicateCount = 0;
+    DataNo = 0;
+    WhereMap = "main";
+    isModal = false;
+    view_->RefreshTopBar();
+
+    for (const char* code : {"15_1", "16_1", "12_1", "1_1"}) {
+        ItemEquip.emplace_back("true");
+        ItemPossess.emplace_back(code);
+    }
+
+    ChatCatKind.emplace_back("normal");
+    ChatCatNumber.push_back(1);
+    ChatTalkNumber.push_back(0);
+    ChatAnswerStatus.emplace_back("false");
+    ChatCatKindNumber.emplace_back("normal_1");
+
+    CurrentTutorialNo = 1;
+
+    AllDataAdd();
+    AchData.emplace_back();
+    AchDataJson = SerializeAchivementList(AchData);
+    return true;
+}
+
+void GameManager::AppendCat(const CatData& cat, const std::string& label) {
+    CatId.push_back(cat.CatId);
+    CatKindKr.push_back(label);
+    CatKind.push_back(cat.CatKind);
+    CatNumber.push_back(cat.CatNumber);
+    CatLevel.push_back(cat.CatLevel);
+    CatFloor.push_back(cat.CatFloor);
+    CatPosition.push_back(cat.CatPosition);
+    CatIsLocate.push_back(cat.CatIsLocate);
+    CatLevelGauge.push_back(cat.CatLevelGauge);
+    CatRelation.push_back(cat.CatRelation);
+    CatItem.push_back(cat.CatItem);
+    catData.push_back(cat);
+}
+
+void GameManager::FirstAccess() {
+    is_first_access = true;
+    AchivementAvailableCount = 0;
+    CollectionNewCat = 0;
+    CatLevelupAvailableCount = 0;
+    MapOpenCount = 0;
+    KakaoChatAvailableCount = 0;
+
+    CatData starter;  // normal 1, level 1, resting, relation "0-0-0", no item
+    starter.CatId = 0;
+    AppendCat(starter, "백설기");
+    CatCount = static_cast<int>(catData.size());
+
+    kakaoTalkData.clear();
+    for (std::size_t i = 0; i < ChatCatKind.size(); ++i) {
+        kakaoTalkData.push_back(KakaoTalkData{ChatCatKind[i], ChatCatNumber[i], ChatTalkNumber[i],
+                                              ChatAnswerStatus[i], ChatCatKindNumber[i]});
+    }
+    kakaoDataSave();
+    interiorItemData.clear();
+    for (std::size_t i = 0; i < ItemPossess.size(); ++i) {
+        interiorItemData.push_back(InteriorItemData{ItemEquip[i], ItemPossess[i]});
+    }
+    InteriorDataSave();
+
+    CatDataSave();
+    NormalClassGachaTicket += 1;
+    SetUserData();
+    view_->RefreshTopBar();
+}
+
+void GameManager::NormalAccess() {
+    isCeoroomTutorialOpen = 1;
+    isChatTutorialOpen = 1;
+    isWorldmapTutorialOpen = 1;
+    is_first_access = false;
+    view_->HideStarterCat();
+    if (services_.prefs != nullptr && services_.clock != nullptr &&
+        services_.prefs->HasKey(prefkeys::sysString)) {
+        auto quitMs = DecodeQuitStamp(services_.prefs->GetString(prefkeys::sysString));
+        if (quitMs) {
+            ElapsedSinceQuitSeconds =
+                static_cast<double>(services_.clock->utcNowMs() - *quitMs) / 1000.0;
+        }
+    }
+}
+
+bool GameManager::Load() {
+    AllDataDocument doc = ParseAllDataDocument(LoadAllDataJsonStr);
+    if (!doc.ok) {
+        logError(kLog, "saved account record not loaded: " + doc.error);
+        return false;
+    }
+    if (!doc.missing.empty()) {
+        std::string names;
+        for (const auto& key : doc.missing) {
+            names += (names.empty() ? "" : ", ") + key;
+        }
+        logWarning(kLog, "saved account record lacks " + names + "; new-game values used");
+    }
+    LoadedAllDataRecord = doc.source;
+    const AllData& r = doc.record;
+
+    CompanyLevel = r.CompanyLevel;
+    CoinAmount = r.CoinAmount;
+    DiaAmount = ClampToInt(r.DiaAmount);
+    GachaCount = r.GachaCount;
+    ClassGachaCount = r.ClassGachaCount;
+    DuplicateCount = r.DuplicateCount;
+    StackCoinAmount = r.StackCoinAmount;
+    CanAmount = r.CanAmount;
+    isPrivacyCheck = r.isPersonalCheck;
+    isUserCheck = r.isUserCheck;
+    isBGMPlaying = ParseBool(r.isBGMPlaying).value_or(true);
+    isSEPlaying = ParseBool(r.isSEPlaying).value_or(true);
+    isPushAlert = ParseBool(r.isPushAlert).value_or(true);
+    isConstructionAlert = ParseBool(r.isConstructionAlert).value_or(true);
+    isNightAlert = ParseBool(r.isNightAlert).value_or(true);
+    FirstClassGachaTicket = r.FirstClassGachaTicket;
+    BusinessClassGachaTicket = r.BusinessClassGachaTicket;
+    NormalClassGachaTicket = r.NormalClassGachaTicket;
+    ScoutGachaTicket = r.ScoutGachaTicket;
+    view_->RefreshTopBar();
+
+    CurrentTutorialNo = r.CurrentTutorialNo;
+    view_->ApplySettingsLooks();
+
+    PreferenceStore* prefs = services_.prefs;
+    if (prefs != nullptr) {
+        if (prefs->HasKey(prefkeys::CeoProfileImgNo)) {
+            CeoProfileImgNo = prefs->GetInt(prefkeys::CeoProfileImgNo);
+        }
+        if (prefs->HasKey(prefkeys::LanguageNumebr)) {
+            isCeoroomTutorialOpen = prefs->GetInt(prefkeys::isCeoroomTutorialOpen);
+            isChatTutorialOpen = prefs->GetInt(prefkeys::isChatTutorialOpen);
+            isWorldmapTutorialOpen = prefs->GetInt(prefkeys::isWorldmapTutorialOpen);
+            LanguageNumebr = prefs->GetInt(prefkeys::LanguageNumebr);
+        }
+    }
+    return true;
+}
+
+bool GameManager::CatLoad(const std::string& json) {
+    CatDataDocument doc = ParseCatDataDocument(json);
+    if (!doc.ok) {
+        logError(kLog, "saved roster not loaded: " + doc.error);
+        return false;
+    }
+    CatId.clear();
+    CatKindKr.clear();
+    CatKind.clear();
+    CatNumber.clear();
+    CatLevel.clear();
+    CatFloor.clear();
+    CatPosition.clear();
+    CatIsLocate.clear();
+    CatLevelGauge.clear();
+    CatRelation.clear();
+    CatItem.clear();
+    catData.clear();
+    Inven.clear();
+    for (const CatData& cat : doc.cats) {
+        Inven.push_back(cat.CatKind + "-" + std::to_string(cat.CatNumber));
+        AppendCat(cat, "cat");
+    }
+    CatCount = static_cast<int>(catData.size());
+    return true;
+}
+
+void GameManager::KakaoLoad(const std::vector<KakaoTalkData>& list) {
+    ChatCatKind.clear();
+    ChatCatNumber.clear();
+    ChatTalkNumber.clear();
+    ChatAnswerStatus.clear();
+    ChatCatKindNumber.clear();
+    kakaoTalkData.clear();
+    for (const auto& talk : list) {
+        ChatCatKind.push_back(talk.CatKind);
+        ChatCatNumber.push_back(talk.CatNumber);
+        ChatTalkNumber.push_back(talk.TalkNumber);
+        ChatAnswerStatus.push_back(talk.IsAnswer);
+        ChatCatKindNumber.push_back(talk.CatKindNumber);
+        kakaoTalkData.push_back(talk);
+    }
+}
+
+void GameManager::InteriorLoad(const std::vector<InteriorItemData>& list) {
+    ItemEquip.clear();
+    ItemPossess.clear();
+    interiorItemData.clear();
+    for (const auto& item : list) {
+        ItemEquip.push_back(item.Equip);
+        ItemPossess.push_back(item.Possess);
+        interiorItemData.push_back(item);
+    }
+}
+
+void GameManager::ItemLoad(const std::vector<ItemData>& list) {
+    ItemNo.clear();
+    ItemCnt.clear();
+    itemData.clear();
+    for (const auto& item : list) {
+        ItemNo.push_back(item.No);
+        ItemCnt.push_back(item.Cnt);
+        itemData.push_back(item);
+    }
+}
+
+// ---------------------------------------------------------------- persistence
+
+void GameManager::WriteUserData(const std::string& key, const std::string& text) {
+    if (SavesBlocked) {
+        logError(kLog, "save of \"" + key + "\" held back: the stored game could not be read");
+        return;
+    }
+    if (services_.backend == nullptr) {
+        unsaved_[key] = text;
+        logError(kLog, "save of \"" + key + "\" not sent: no backend");
+        return;
+    }
+    std::uint64_t generation = ++writeGeneration_[key];
+    std::weak_ptr<bool> alive = alive_;
+    services_.backend->writeUserData(
+        key, text,
+        [this, alive, key, generation](const backend::WriteResult&) {
+            auto token = alive.lock();
+            if (!token || !*token) {
+                return;
+            }
+            if (writeGeneration_[key] == generation) {
+                unsaved_.erase(key);
+            }
+        },
+        [this, alive, key, text, generation](const backend::Error& error) {
+            logError(kLog, "save of \"" + key + "\" failed (" + error.code + " " +
+                               std::to_string(error.status) + "): " + error.message +
+                               "; kept to send again");
+            auto token = alive.lock();
+            if (!token || !*token) {
+                return;
+            }
+            if (writeGeneration_[key] == generation) {
+                unsaved_[key] = text;
+            }
+        });
+}
+
+void GameManager::ResendUnsaved(const std::set<std::string>& sentNow) {
+    std::map<std::string, std::string> waiting;
+    for (const auto& [key, text] : unsaved_) {
+        if (sentNow.count(key) == 0) {
+            waiting.emplace(key, text);
+        }
+    }
+    for (const auto& [key, text] : waiting) {
+        WriteUserData(key, text);
+    }
+}
+
+void GameManager::RetryUnsavedDocuments() {
+    ResendUnsaved({});
+}
+
+void GameManager::SetUserData() {
+    AllDataModify();
+    std::set<std::string> sent;
+    auto send = [&](const std::string& key, const std::string& text) {
+        WriteUserData(key, text);
+        sent.insert(key);
+    };
+    if (!CompanyName.empty()) {
+        send("CompanyName", CompanyName);
+    }
+    if (AllDataJson) {
+        send("AllData", *AllDataJson);
+    }
+    if (kakaoJson) {
+        send("KakaoData", *kakaoJson);
+    }
+    if (interiorJson) {
+        send("CeoroomData", *interiorJson);
+    }
+    if (itemJson) {
+        send("ItemData", *itemJson);
+    }
+    ResendUnsaved(sent);
+}
+
+void GameManager::CatDataSave() {
+    catJson = SerializeCatDataList(catData);
+    SetServerCatData();
+}
+
+void GameManager::SetServerCatData() {
+    if (catJson) {
+        WriteUserData("CatData", *catJson);
+    }
+}
+
+void GameManager::Save() {
+    PreferenceStore* prefs = services_.prefs;
+    if (prefs == nullptr) {
+        return;
+    }
+    prefs->SetInt(prefkeys::isCeoroomTutorialOpen, isCeoroomTutorialOpen);
+    prefs->SetInt(prefkeys::isChatTutorialOpen, isChatTutorialOpen);
+    prefs->SetInt(prefkeys::isWorldmapTutorialOpen, isWorldmapTutorialOpen);
+    prefs->SetInt(prefkeys::LanguageNumebr, LanguageNumebr);
+    prefs->SetInt(prefkeys::CeoProfileImgNo, CeoProfileImgNo);
+    prefs->Save();
+}
+
+void GameManager::WriteLocalFile(const char* fileName, const std::string& text) {
+    if (services_.files == nullptr) {
+        return;
+    }
+    if (!services_.files->WriteText(fileName, text)) {
+        logError(kLog, std::string("local copy ") + fileName + " not written");
+    }
+}
+
+void GameManager::kakaoDataSave() {
+    kakaoJson = SerializeKakaoList(kakaoTalkData);
+    WriteLocalFile("KakaoData.json", *kakaoJson);
+}
+
+void GameManager::KakaoDataModify() {
+    kakaoJson = SerializeKakaoList(kakaoTalkData);
+    SetUserData();
+    WriteLocalFile("KakaoData.json", *kakaoJson);
+}
+
+void GameManager::InteriorDataSave() {
+    interiorJson = SerializeInteriorList(interiorItemData);
+}
+
+void GameManager::ModifyInteriorJsonFile() {
+    interiorJson = SerializeInteriorList(interiorItemData);
+    SetUserData();
+    WriteLocalFile("InteriorData.json", *interiorJson);
+}
+
+void GameManager::ItemDataSave() {
+    itemJson = SerializeItemList(itemData);
+    SetUserData();
+}
+
+void GameManager::AchivementSave() {
+    if (AchData.empty()) {
+        AchData.emplace_back();
+    }
+    AchDataJson = SerializeAchivementList(AchData);
+    WriteUserData("AchData", *AchDataJson);
+}
+
+// ---------------------------------------------------------------- display and lifecycle
+
+void GameManager::ShowErrorModal(const std::string& error_txt) {
+    isModal = true;
+    view_->ShowErrorModal(error_txt);
+}
+
+void GameManager::OnApplicationQuit() {
+    if (services_.prefs != nullptr && services_.clock != nullptr) {
+        services_.prefs->SetString(prefkeys::sysString,
+                                   EncodeQuitStamp(services_.clock->utcNowMs()));
+        services_.prefs->Save();
+    }
+    if (services_.backend != nullptr) {
+        if (!services_.backend->flush(std::chrono::milliseconds(3000))) {
+            logError(kLog, std::to_string(services_.backend->pendingWrites()) +
+                               " saves still unacknowledged at quit");
+        }
+    }
+}
+
+void GameManager::GameEnd() {
+    view_->SetMusicPlaying(false);
+    view_->QuitApplication();
+}
+
+}  // namespace catcorp
+
+namespace catcorp {
+
+void GameManager::Start() {
+    is_notice = true;
+    if (services_.analytics != nullptr) {
+        services_.analytics->LogEvent("stage1_1");
+    }
+    isUITouch = false;
+    if (services_.prefs == nullptr || !services_.prefs->HasKey(prefkeys::LanguageNumebr)) {
+        const std::string& system = services_.device.systemLanguage;
+        LanguageNumebr = system == "en" || system == "English" ? 1 : 0;
+    } else {
+        LanguageNumebr = services_.prefs->GetInt(prefkeys::LanguageNumebr);
+    }
+    view_->ApplyLanguage(LanguageNumebr);
+    if (ServerLoginScript != nullptr) {
+        ServerLoginScript->LoginStart();
+    }
+}
+
+void GameManager::DailyQuestReset() {
+    if (services_.prefs != nullptr) {
+        for (const char* key : prefkeys::DailyQuestFlags) {
+            services_.prefs->SetInt(key, 0);
+        }
+        services_.prefs->SetInt(prefkeys::CoinAddCnt, 0);
+        services_.prefs->Save();
+    }
+    if (onDailyReset) {
+        onDailyReset();
+    }
+}
+
+void GameManager::DailyAdsReset() {
+    if (services_.prefs != nullptr) {
+        services_.prefs->SetInt(prefkeys::AdsContinuousCnt, 0);
+        services_.prefs->DeleteKey(prefkeys::LastAdsTime);
+        services_.prefs->Save();
+    }
+}
+
+}  // namespace catcorp

@@ -1,0 +1,269 @@
+#pragma once
+
+// The one long-lived component of the game scene: the company, the currencies, the roster,
+// the timers, the counters, the in-memory save documents. Other components read and write its
+// fields directly.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/all_data.h"
+#include "core/cat_data.h"
+#include "core/documents.h"
+#include "core/game_ports.h"
+#include "core/game_view.h"
+#include "core/server_time.h"
+#include "economy/number_format.h"
+#include "platform/geometry.h"
+
+namespace catcorp {
+
+class Clock;
+class ServerLogin;
+namespace backend {
+class BackendClient;
+}
+
+// The services a running game talks to. Owned by the host; all must outlive the GameManager.
+struct GameServices {
+    backend::BackendClient* backend = nullptr;
+    PreferenceStore* prefs = nullptr;
+    LocalDataFiles* files = nullptr;
+    AnalyticsSink* analytics = nullptr;
+    const Clock* clock = nullptr;
+    GameView* view = nullptr;
+    AccountSignIn* accountSignIn = nullptr;
+    DeviceFacts device;
+};
+
+class GameManager {
+  public:
+    using AllData = catcorp::AllData;
+    using CatData = catcorp::CatData;
+    using KakaoTalkData = catcorp::KakaoTalkData;
+    using InteriorItemData = catcorp::InteriorItemData;
+    using ItemData = catcorp::ItemData;
+    using AbbrevationUtility = catcorp::AbbrevationUtility;
+
+    explicit GameManager(GameServices services);
+    ~GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // --- Currencies and account counters ---
+    double CoinAmount = 50000;
+    int DiaAmount = 100;
+    double CanAmount = 0;
+    int NormalClassGachaTicket = 0;
+    int BusinessClassGachaTicket = 0;
+    int FirstClassGachaTicket = 0;
+    int ScoutGachaTicket = 0;
+    double StackCoinAmount = 0;
+    double StackCoinTotalSecond = 0;
+    int CompanyLevel = 1;
+    int CatCount = 1;
+    int GachaCount = 0;
+    int ClassGachaCount = 0;
+    int DuplicateCount = 0;
+    int CurrentTutorialNo = 1;
+    std::string CompanyName;
+
+    // --- Settings flags ---
+    bool isBGMPlaying = true;
+    bool isSEPlaying = true;
+    bool isPushAlert = true;
+    bool isConstructionAlert = true;
+    bool isNightAlert = true;
+    std::string isPrivacyCheck = "false";
+    std::string isUserCheck = "false";
+    int LanguageNumebr = 0;
+
+    // --- One-time tutorial pages (0/1) ---
+    int isCeoroomTutorialOpen = 0;
+    int isChatTutorialOpen = 0;
+    int isWorldmapTutorialOpen = 0;
+    int CeoProfileImgNo = 0;
+
+    // --- Timers of the company ---
+    DateTime LastCollectTime;
+    float CoinTimer = 0;
+    double CollectRemainingTime = 0;
+    DateTime BuildStartTime;
+    float FloorTimer = 1;
+    double BuildRemainingTime = 0;
+    double ReaminFloorSeconds = 0;
+    bool isConstrunction = false;
+    bool isFloor = true;
+    bool isImmediateComplate = false;
+    int ImmediateNecessaryDia = 0;
+    Vec3 ConsPosition;
+    bool TodayFirstLogin = false;
+    DateTime AccessTime;
+    // Seconds since the last quit, when one was recorded (a returning start).
+    std::optional<double> ElapsedSinceQuitSeconds;
+
+    // --- Camera and map ---
+    int CameraCondition = 0;
+    std::string WhereMap = "main";
+
+    // --- Run and input flags ---
+    bool is_first_access = false;
+    bool firstAccess = false;
+    bool isModal = false;
+    bool is_modal_close = false;
+    int BackCountInt = 0;
+    bool isUITouch = false;
+    bool is_bubble_click = false;
+    bool isScroll = false;
+    bool is_notice = true;
+    double InitZero = 0;
+    DateTime TouchStartTime;
+    DateTime TouchEndTime;
+    double TouchTotalSeconds = 0;
+
+    // --- Badge counters ---
+    int AchivementAvailableCount = 0;
+    int CollectionNewCat = 0;
+    int CatLevelupAvailableCount = 0;
+    int MapOpenCount = 0;
+    int KakaoChatAvailableCount = 0;
+
+    // --- The roster: parallel lists, index by index, plus the saved records ---
+    std::vector<int> CatId;
+    std::vector<std::string> CatKindKr;
+    std::vector<std::string> CatKind;
+    std::vector<int> CatNumber;
+    std::vector<int> CatLevel;
+    std::vector<int> CatFloor;
+    std::vector<int> CatPosition;
+    std::vector<std::string> CatIsLocate;
+    std::vector<int> CatLevelGauge;
+    std::vector<std::string> CatRelation;
+    std::vector<std::string> CatItem;
+    std::vector<CatData> catData;
+    std::vector<std::string> Inven;
+    int DataNo = 0;
+    bool isDuplicate = false;
+    std::vector<int> HaveNormalCat, HaveRareCat, HavePreCat, NewNormalCat, NewRareCat, NewPreCat;
+
+    // --- Other documents in memory ---
+    std::vector<ItemData> itemData;
+    std::vector<int> ItemNo, ItemCnt;
+    std::vector<KakaoTalkData> kakaoTalkData;
+    std::vector<std::string> ChatCatKind;
+    std::vector<int> ChatCatNumber;
+    std::vector<std::string> ChatCatKindNumber;
+    std::vector<int> ChatTalkNumber;
+    std::vector<std::string> ChatAnswerStatus;
+    std::vector<InteriorItemData> interiorItemData;
+    std::vector<std::string> ItemEquip, ItemPossess;
+    std::vector<AllData> allData;
+    std::vector<AchivementData> AchData;
+
+    // The texts last serialised, sent by the saves; absent until first serialised.
+    std::optional<std::string> AllDataJson, catJson, itemJson, kakaoJson, interiorJson, AchDataJson;
+    std::string LoadAllDataJsonStr;
+    // The stored account record as read at login, for the timer bases that test its keys.
+    ordered_json LoadedAllDataRecord = ordered_json::object();
+
+    // --- Tuning constants, set at every login ---
+    int NormalCatSalary = 100;
+    int NormalCatLevelUpMultiple = 10;
+    int RareCatSalary = 125;
+    int RareCatLevelUpMultiple = 20;
+    int PreCatSalary = 400;
+    int PreCatLevelUpMultiple = 100;
+    double CompanyLevelUpMoney = 36000;
+    int CompanyLevelUpMultiple = 2;
+    int FirstClassMoney = 20000;
+    int BusinessClassMoney = 5000;
+    int NormalClassMoney = 1000;
+    std::vector<int> upgrade1{2, 3, 5};
+    std::vector<int> upgrade2{5, 3, 1};
+    std::vector<double> upgrade3{1.0, 1.5, 2.0};
+
+    ServerLogin* ServerLoginScript = nullptr;
+
+    // --- Record operations ---
+    void AllDataAdd();
+    void AllDataModify();
+
+    // --- Start-up ---
+    // The per-login reset. Runs once per scene: a second call is refused (false).
+    bool StartDataInit();
+    void SetTuningConstants();
+    void FirstAccess();
+    void NormalAccess();
+    // Rebuilds the account state from LoadAllDataJsonStr. Returns false (and changes nothing)
+    // when the text is not a readable account record.
+    bool Load();
+    // The saved roster; false (roster untouched) when the text is not a list of cats.
+    bool CatLoad(const std::string& json);
+    void KakaoLoad(const std::vector<KakaoTalkData>& list);
+    void InteriorLoad(const std::vector<InteriorItemData>& list);
+    void ItemLoad(const std::vector<ItemData>& list);
+
+    // --- Persistence ---
+    void SetUserData();
+    void CatDataSave();
+    void SetServerCatData();
+    void Save();
+    void kakaoDataSave();
+    void KakaoDataModify();
+    void InteriorDataSave();
+    void ModifyInteriorJsonFile();
+    void ItemDataSave();
+    void AchivementSave();
+    // Sends one document under its key. A write the backend refuses is kept and sent again
+    // with the next save; it is never taken as saved.
+    void WriteUserData(const std::string& key, const std::string& text);
+    // Keys whose newest text has not been acknowledged because the backend refused it.
+    const std::map<std::string, std::string>& UnsavedDocuments() const { return unsaved_; }
+    void RetryUnsavedDocuments();
+    // Set when the stored game could not be read: nothing is written, so the stored copy stays
+    // as it is.
+    bool SavesBlocked = false;
+
+    // --- Start of the game scene and the daily reset ---
+    // Notice flag, analytics "stage1_1", language choice, then the login road.
+    void Start();
+    // First login of the day (from the server) or local midnight: today's quests and advert
+    // counters start again.
+    void DailyQuestReset();
+    void DailyAdsReset();
+    std::function<void()> onDailyReset;
+
+    // --- Display ---
+    std::string NumberFormat(double cash) const { return catcorp::NumberFormat(cash); }
+    void ShowErrorModal(const std::string& error_txt);
+
+    // --- Lifecycle ---
+    void OnApplicationQuit();
+    void GameEnd();
+
+    // Appends one cat to the parallel lists and its record to catData.
+    void AppendCat(const CatData& cat, const std::string& label);
+
+    GameServices& services() { return services_; }
+    GameView& view() { return *view_; }
+
+  private:
+    void ResendUnsaved(const std::set<std::string>& sentNow);
+    void WriteLocalFile(const char* fileName, const std::string& text);
+
+    GameServices services_;
+    GameView nullView_;
+    GameView* view_;
+    std::shared_ptr<bool> alive_;
+    std::map<std::string, std::string> unsaved_;
+    std::map<std::string, std::uint64_t> writeGeneration_;
+    bool startDataInitDone_ = false;
+};
+
+}  // namespace catcorp

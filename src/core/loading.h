@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace catcorp {
+
+class GameView;
+
+// The loading gauge of the game scene: starts at 50, each stage of the road adds 25, and the
+// end of loading is triggered when it reaches 100.
+class Loading {
+  public:
+    Loading(GameView& view, std::function<void()> onLoadingEnd);
+
+    float LoadingPercent = 50;
+    float LoadingSlider = 50;
+    bool is_loading_end = false;
+
+    void Start();
+    void AddLoadingGauge(float gauge);
+
+  private:
+    void Show();
+    GameView& view_;
+    std::function<void()> onLoadingEnd_;
+};
+
+}  // namespace catcorp

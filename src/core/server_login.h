@@ -1,0 +1,129 @@
+#pragma once
+
+// The login road from the game scene's start to the play screen, the backend's answers of the
+// start-up and resume server functions, pause and resume, and the account link.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/json_fields.h"
+#include "core/loading.h"
+#include "platform/main_loop.h"
+
+namespace catcorp {
+
+class GameManager;
+namespace backend {
+struct LoginResult;
+struct UserData;
+struct Error;
+}  // namespace backend
+
+class ServerLogin {
+  public:
+    ServerLogin(GameManager& game, MainLoop& loop);
+    ~ServerLogin();
+    ServerLogin(const ServerLogin&) = delete;
+    ServerLogin& operator=(const ServerLogin&) = delete;
+
+    // Where the road stands.
+    enum class Stage {
+        Idle,
+        Terms,
+        LoggingIn,
+        FetchingUserData,
+        TimeSync,
+        Playing,
+        Failed,        // loading-failure panel up
+        UpdateNeeded,  // terminal for this run
+        Maintenance,   // terminal for this run
+    };
+
+    std::string ServerLoginId;
+    std::string GoogleServerLoginId;
+    bool is_first_access = false;
+    bool is_google_login = false;
+    int GameVersion = 3;
+    std::optional<bool> TodayFirstMessageValue;
+    int WeekRound = 0;
+    int WeekDay = 0;
+    int MonthRound = 0;
+    int MonthDay = 0;
+    std::string AttendaceJsonString;
+
+    double _lastStackTime = 0;
+    double _stackTotalTime = 0;
+    double _stackedCoin = 0;
+    double _lastCollectTime = 0;
+    double _buildStartTime = 0;
+    double _lastFreeGemTime = 0;
+    double _lastRandomGemTime = 0;
+    int _isStartPackagePurchase = 0;
+    std::map<std::string, int> ItemTimes{{"1", 43200}, {"2", 86400}, {"3", 172800},
+                                         {"4", 3600},  {"5", 1800},  {"6", 7200}};
+
+    // The backend title of this build (a build setting).
+    std::string TitleId = "CATCORP";
+
+    Loading loading;
+
+    // The road.
+    void LoginStart();
+    void PrivacyAgree();
+    void TermsAgree();
+    void TermsModalClose();
+    void GuestLogin();
+    void GoogleLogin(const std::string& kind);
+    void OnLoginSuccess(const std::string& playerId);
+    void GetUserData();
+    void LoadingEnd();
+    void RestartBtnClick();
+    void ApplicationExit();
+
+    // The account link.
+    void GoogleMergeModalShow();
+    void GoogleMergeModalClose();
+    void GoogleLoginMerge();
+    void OnMergeLoginSuccess(const std::string& playerId);
+
+    // The engine's pause and resume reports.
+    void OnApplicationPause(bool paused);
+
+    // Answer handling of the server functions (public for the timers that call them again).
+    void ApplyOnLoginSuccess(const ordered_json& answer);
+    void ApplyGetTimes(const ordered_json& answer);
+
+    // Hooks of the timers owned by later screens: the collect button and the construction site.
+    std::function<void()> onRebuildCollectTimer;
+    std::function<void(bool placeSite)> onRebuildConstructionTimer;
+    // Seconds left of a construction started at the given server instant.
+    std::function<double(double buildStartMs)> GetBuildRemainingTime;
+
+    Stage stage() const { return stage_; }
+    // Whether the per-login reset ran on this scene.
+    bool resetDone() const { return resetDone_; }
+
+  private:
+    enum class Retry { Login, UserData, TimeSync };
+
+    void ShowLoadingFailure(Retry retry, const std::string& messageKey);
+    void ApplyUserData(const backend::UserData& data);
+    void TimeSync();
+    void RelinkGuestAfterFailedMerge(const std::string& reason);
+    template <typename F>
+    void After(double seconds, F f);
+
+    GameManager& gm_;
+    MainLoop& loop_;
+    Stage stage_ = Stage::Idle;
+    Retry retry_ = Retry::Login;
+    bool resetDone_ = false;
+    bool userDataApplied_ = false;
+    std::shared_ptr<bool> alive_;
+    std::vector<LoopHandle> timers_;
+};
+
+}  // namespace catcorp
