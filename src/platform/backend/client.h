@@ -49,14 +49,15 @@ class Client final : public BackendClient {
                        ErrorCallback onError) override;
     void readAllUserData(std::function<void(const UserData&)> onSuccess,
                          ErrorCallback onError) override;
+    // Same defaults as the interface, so that a Client& can be used the same way.
     void writeUserData(const std::string& key, std::string text,
-                       std::function<void(const WriteResult&)> onSuccess,
-                       ErrorCallback onError) override;
+                       std::function<void(const WriteResult&)> onSuccess = {},
+                       ErrorCallback onError = {}) override;
     void executeFunction(const std::string& name,
                          std::function<void(const FunctionResult&)> onSuccess,
                          ErrorCallback onError) override;
-    void sendEvents(std::vector<Event> events, std::function<void()> onSuccess,
-                    ErrorCallback onError) override;
+    void sendEvents(std::vector<Event> events, std::function<void()> onSuccess = {},
+                    ErrorCallback onError = {}) override;
     void forgetCredentials() override;
     bool isLoggedIn() const override;
     bool flush(std::chrono::milliseconds timeout) override;

@@ -1,0 +1,241 @@
+// Load generator for the backend service. Each connection is one thread with one kept-alive
+// HTTP connection; it plays players one after another: device login, read all, then rounds of
+// saving "AllData" and calling "collectCoin". In static mode it fetches one path over and over
+// (used against nginx as the ceiling of this machine's HTTP). Loopback only, bounded in
+// connections and time; it stops by itself.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 8480;
+    std::string mode = "game";  // or "static"
+    std::string path = "/";     // static mode
+    std::string label = "catcorp-server";
+    int connections = 64;
+    double seconds = 5;
+    double warmup = 1;
+    int rounds = 20;  // save + collect rounds per player before the next player signs in
+};
+
+[[noreturn]] void usage(const char* why) {
+    std::fprintf(stderr,
+                 "%s\nusage: catcorp-loadgen --port N [--host 127.0.0.1] [--mode game|static]\n"
+                 "  [--path /file] [--connections 64] [--seconds 5] [--warmup 1] [--rounds 20]\n"
+                 "  [--label NAME]\n",
+                 why);
+    std::exit(2);
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                usage(("missing value for " + a).c_str());
+            return argv[++i];
+        };
+        if (a == "--host")
+            o.host = value();
+        else if (a == "--port")
+            o.port = std::stoi(value());
+        else if (a == "--mode")
+            o.mode = value();
+        else if (a == "--path")
+            o.path = value();
+        else if (a == "--label")
+            o.label = value();
+        else if (a == "--connections")
+            o.connections = std::stoi(value());
+        else if (a == "--seconds")
+            o.seconds = std::stod(value());
+        else if (a == "--warmup")
+            o.warmup = std::stod(value());
+        else if (a == "--rounds")
+            o.rounds = std::stoi(value());
+        else
+            usage(("unknown flag " + a).c_str());
+    }
+    if (o.host != "127.0.0.1" && o.host != "localhost")
+        usage("loopback hosts only");
+    if (o.connections < 1 || o.connections > 512)
+        usage("connections must be 1..512");
+    if (o.seconds <= 0 || o.seconds > 120)
+        usage("seconds must be in (0, 120]");
+    if (o.mode != "game" && o.mode != "static")
+        usage("mode is game or static");
+    return o;
+}
+
+// A save the size and shape of a real account record.
+std::string allDataText(int player, int round) {
+    nlohmann::json record = {{"CompanyLevel", 7},
+                             {"CoinAmount", 123456789.5 + round},
+                             {"DiaAmount", 340},
+                             {"GachaCount", round},
+                             {"ClassGachaCount", 12},
+                             {"DuplicateCount", 3},
+                             {"StackCoinAmount", 4567.25},
+                             {"CanAmount", 88.0},
+                             {"isPersonalCheck", "true"},
+                             {"isUserCheck", "true"},
+                             {"isBGMPlaying", "True"},
+                             {"isSEPlaying", "True"},
+                             {"isPushAlert", "True"},
+                             {"isConstructionAlert", "False"},
+                             {"isNightAlert", "False"},
+                             {"CurrentTutorialNo", 31},
+                             {"CatCount", 24},
+                             {"LastStackTime", 1766000000000 + round},
+                             {"StackTotalTime", 3600},
+                             {"StackedCoin", 1000.0},
+                             {"LastFreeGemTime", 1766000000000},
+                             {"LastRandomGemTime", 1766000000000},
+                             {"BuildStartTime", 1766000000000},
+                             {"LastCollectTime", 1766000000000},
+                             {"Player", player}};
+    return nlohmann::json::array({record}).dump();
+}
+
+struct Worker {
+    std::vector<double> latencyMs;  // requests finished after the warm-up
+    long requests = 0;
+    long errors = 0;
+};
+
+struct Run {
+    Options options;
+    Clock::time_point measureFrom;
+    Clock::time_point end;
+};
+
+// Sends one request, timing it; false when it failed (no answer or not 2xx).
+template <class Send>
+bool timed(const Run& run, Worker& w, Send&& send, std::string* body = nullptr) {
+    const auto start = Clock::now();
+    httplib::Result r = send();
+    const auto stop = Clock::now();
+    const bool ok = r && r->status >= 200 && r->status < 300;
+    if (stop >= run.measureFrom && stop < run.end) {
+        ++w.requests;
+        if (!ok)
+            ++w.errors;
+        w.latencyMs.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    }
+    if (ok && body)
+        *body = r->body;
+    return ok;
+}
+
+void playGame(const Run& run, int index, Worker& w) {
+    httplib::Client http(run.options.host, run.options.port);
+    http.set_keep_alive(true);
+    http.set_read_timeout(10, 0);
+    long seq = std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+    for (int player = index; Clock::now() < run.end; player += run.options.connections) {
+        nlohmann::json login = {{"titleId", "CATCORP"},
+                                {"deviceId", "loadgen-" + std::to_string(player)},
+                                {"os", "Linux"},
+                                {"model", "loadgen"},
+                                {"create", true}};
+        std::string answer;
+        if (!timed(
+                run, w,
+                [&] { return http.Post("/v1/login/device", login.dump(), "application/json"); },
+                &answer)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        auto parsed = nlohmann::json::parse(answer, nullptr, false);
+        if (!parsed.is_object() || !parsed.contains("sessionTicket"))
+            continue;
+        httplib::Headers auth = {
+            {"Authorization", "Bearer " + parsed["sessionTicket"].get<std::string>()}};
+        timed(run, w, [&] { return http.Get("/v1/userdata", auth); });
+        for (int round = 0; round < run.options.rounds && Clock::now() < run.end; ++round) {
+            nlohmann::json save;
+            save["data"]["AllData"] = allDataText(player, round);
+            save["seq"]["AllData"] = ++seq;
+            timed(run, w,
+                  [&] { return http.Post("/v1/userdata", auth, save.dump(), "application/json"); });
+            timed(run, w, [&] {
+                return http.Post("/v1/functions/collectCoin", auth, "{}", "application/json");
+            });
+        }
+    }
+}
+
+void fetchStatic(const Run& run, Worker& w) {
+    httplib::Client http(run.options.host, run.options.port);
+    http.set_keep_alive(true);
+    while (Clock::now() < run.end)
+        timed(run, w, [&] { return http.Get(run.options.path); });
+}
+
+double percentile(const std::vector<double>& sorted, double p) {
+    if (sorted.empty())
+        return 0;
+    auto i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(i, sorted.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Run run;
+    run.options = parse(argc, argv);
+    const auto start = Clock::now();
+    run.measureFrom = start + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(run.options.warmup));
+    run.end = run.measureFrom + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(run.options.seconds));
+
+    std::vector<Worker> workers(static_cast<std::size_t>(run.options.connections));
+    std::vector<std::thread> threads;
+    for (int i = 0; i < run.options.connections; ++i) {
+        threads.emplace_back([&run, &workers, i] {
+            Worker& w = workers[static_cast<std::size_t>(i)];
+            if (run.options.mode == "game") {
+                playGame(run, i, w);
+            } else {
+                fetchStatic(run, w);
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+
+    std::vector<double> all;
+    long requests = 0;
+    long errors = 0;
+    for (auto& w : workers) {
+        requests += w.requests;
+        errors += w.errors;
+        all.insert(all.end(), w.latencyMs.begin(), w.latencyMs.end());
+    }
+    std::sort(all.begin(), all.end());
+    const double rps = static_cast<double>(requests) / run.options.seconds;
+    std::printf(
+        "RESULT label=%s connections=%d seconds=%.1f requests=%ld errors=%ld rps=%.0f "
+        "p50_ms=%.3f p99_ms=%.3f max_ms=%.3f\n",
+        run.options.label.c_str(), run.options.connections, run.options.seconds, requests, errors,
+        rps, percentile(all, 0.50), percentile(all, 0.99), all.empty() ? 0.0 : all.back());
+    return errors == 0 && requests > 0 ? 0 : 1;
+}

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Load benchmark of the backend service: the load generator plays many players against a private
+# catcorp-server on SQLite and on PostgreSQL, and fetches a static file from a private nginx in
+# the same run (the ceiling of this machine's HTTP; wrk measures nginx too). Loopback only;
+# every server started here is stopped on exit. Prints a Markdown table for docs/performance.md.
+#   bench/server/run.sh [BUILD]      BENCH_SECONDS (default 5), BENCH_CONNECTIONS (default 64)
+set -euo pipefail
+BUILD=${1:-build}
+cd "$(dirname "$0")/../.."
+SERVER=$BUILD/server/catcorp-server
+LOADGEN=$BUILD/bench/server/catcorp-loadgen
+SECS=${BENCH_SECONDS:-5}
+CONN=${BENCH_CONNECTIONS:-64}
+PGBIN=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
+for f in "$SERVER" "$LOADGEN"; do
+  [ -x "$f" ] || { echo "missing $f: build the project first" >&2; exit 1; }
+done
+
+TMP=$(mktemp -d /tmp/catcorp-bench.XXXXXX)
+chmod 755 "$TMP"
+PIDS=()
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ -f "$TMP/pg/postmaster.pid" ]; then
+    runuser -u postgres -- "$PGBIN/pg_ctl" -D "$TMP/pg" -m immediate stop >/dev/null 2>&1 || true
+  fi
+  rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+free_port() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
+}
+wait_http() {  # port path
+  for _ in $(seq 1 200); do
+    curl -fs -o /dev/null "http://127.0.0.1:$1$2" && return 0
+    sleep 0.05
+  done
+  echo "nothing answers on port $1" >&2
+  return 1
+}
+
+ROWS=()
+record() {  # label, RESULT line of the load generator
+  local line=$2
+  local rps p50 p99 errors
+  rps=$(sed -n 's/.* rps=\([0-9.]*\).*/\1/p' <<<"$line")
+  p50=$(sed -n 's/.* p50_ms=\([0-9.]*\).*/\1/p' <<<"$line")
+  p99=$(sed -n 's/.* p99_ms=\([0-9.]*\).*/\1/p' <<<"$line")
+  errors=$(sed -n 's/.* errors=\([0-9]*\).*/\1/p' <<<"$line")
+  ROWS+=("| $1 | $rps | $p50 | $p99 | $errors |")
+}
+
+run_server() {  # label, extra flags...
+  local label=$1
+  shift
+  local port
+  port=$(free_port)
+  mkdir -p "$TMP/data-$label"
+  "$SERVER" --listen "127.0.0.1:$port" --data-dir "$TMP/data-$label" "$@" >"$TMP/server-$label.log" 2>&1 &
+  local pid=$!
+  PIDS+=("$pid")
+  wait_http "$port" /healthz
+  local line
+  line=$("$LOADGEN" --port "$port" --connections "$CONN" --seconds "$SECS" --label "$label" | tail -1) || true
+  echo "$line"
+  record "catcorp-server, $label (login, read all, save AllData, collectCoin)" "$line"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+# 1. catcorp-server on SQLite.
+run_server sqlite
+
+# 2. catcorp-server on a private PostgreSQL.
+if [ -n "$PGBIN" ] && id postgres >/dev/null 2>&1; then
+  mkdir -p "$TMP/pg"
+  chown postgres "$TMP/pg"
+  runuser -u postgres -- "$PGBIN/initdb" -D "$TMP/pg" -A trust -U catcorp >/dev/null
+  PGPORT=$(free_port)
+  runuser -u postgres -- "$PGBIN/pg_ctl" -D "$TMP/pg" -l "$TMP/pg/log" -w \
+    -o "-p $PGPORT -k $TMP/pg -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null
+  run_server postgresql --db "postgresql://catcorp@127.0.0.1:$PGPORT/postgres"
+else
+  echo "PostgreSQL not installed: skipped" >&2
+fi
+
+# 3. nginx serving a static file of the size of a typical answer.
+mkdir -p "$TMP/www" "$TMP/nginx"
+head -c 200 /dev/zero | tr '\0' 'x' | sed 's/^/{"serverTime":1766000000000,"pad":"/; s/$/"}/' >"$TMP/www/answer.json"
+chmod -R a+rX "$TMP/www"
+NGPORT=$(free_port)
+cat >"$TMP/nginx/nginx.conf" <<CONF
+worker_processes auto;
+pid $TMP/nginx/nginx.pid;
+error_log $TMP/nginx/error.log;
+daemon off;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  client_body_temp_path $TMP/nginx/body;
+  proxy_temp_path $TMP/nginx/proxy;
+  fastcgi_temp_path $TMP/nginx/fastcgi;
+  uwsgi_temp_path $TMP/nginx/uwsgi;
+  scgi_temp_path $TMP/nginx/scgi;
+  keepalive_requests 1000000;
+  server {
+    listen 127.0.0.1:$NGPORT;
+    root $TMP/www;
+  }
+}
+CONF
+nginx -c "$TMP/nginx/nginx.conf" -p "$TMP/nginx" &
+PIDS+=("$!")
+wait_http "$NGPORT" /answer.json
+line=$("$LOADGEN" --port "$NGPORT" --mode static --path /answer.json --connections "$CONN" \
+  --seconds "$SECS" --label nginx | tail -1) || true
+echo "$line"
+record "nginx, static file (same load generator)" "$line"
+if command -v wrk >/dev/null; then
+  out=$(wrk -t 4 -c "$CONN" -d "${SECS}s" --latency "http://127.0.0.1:$NGPORT/answer.json")
+  rps=$(awk '/^Requests\/sec:/ {printf "%.0f", $2}' <<<"$out")
+  to_ms() { awk '{v=$1; if (v ~ /us$/) {sub(/us$/,"",v); v/=1000} else if (v ~ /ms$/) {sub(/ms$/,"",v)} else if (v ~ /s$/) {sub(/s$/,"",v); v*=1000}; printf "%.3f", v}'; }
+  p50=$(awk '$1=="50%" {print $2}' <<<"$out" | to_ms)
+  p99=$(awk '$1=="99%" {print $2}' <<<"$out" | to_ms)
+  echo "wrk nginx: rps=$rps p50_ms=$p50 p99_ms=$p99"
+  ROWS+=("| nginx, static file (wrk -t4) | $rps | $p50 | $p99 | 0 |")
+fi
+
+echo
+echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')), $CONN connections, ${SECS} s after 1 s warm-up"
+echo
+echo "| Target | Requests/s | p50 ms | p99 ms | Errors |"
+echo "|---|---:|---:|---:|---:|"
+printf '%s\n' "${ROWS[@]}"
