@@ -1,0 +1,140 @@
+// catcorp-server: the game backend as a stand-alone HTTP service.
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include "catcorp/server/http_server.h"
+#include "catcorp/server/service.h"
+
+using namespace catcorp::server;
+
+namespace {
+
+const char* const kHelp =
+    "usage: catcorp-server [options]\n"
+    "  --listen ADDRESS:PORT  where to listen (default 127.0.0.1:8080; port 0 picks a free one)\n"
+    "  --data-dir DIR         keep the SQLite database catcorp.sqlite3 in DIR (default .)\n"
+    "  --db URL               use PostgreSQL at URL (postgresql://...) instead of SQLite\n"
+    "  --config FILE          read settings from a JSON file (flags given after it win)\n"
+    "  --port-file FILE       once listening, write the bound port to FILE\n"
+    "  --quiet                no per-request log lines\n"
+    "  --help                 this text\n"
+    "Prints \"listening on ADDRESS:PORT\" on stdout once it accepts connections; request log\n"
+    "lines go to stderr. SIGINT or SIGTERM stop it cleanly.\n";
+
+bool parseListen(const std::string& text, Settings& s) {
+    auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    try {
+        std::size_t used = 0;
+        int port = std::stoi(text.substr(colon + 1), &used);
+        if (used != text.size() - colon - 1 || port < 0 || port > 65535)
+            return false;
+        s.listenAddress = text.substr(0, colon);
+        s.listenPort = port;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int usageError(const std::string& message) {
+    std::cerr << "catcorp-server: " << message << "\n" << kHelp;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    std::string portFile;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc)
+                return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kHelp;
+            return 0;
+        } else if (arg == "--listen") {
+            if (!value(v) || !parseListen(v, settings))
+                return usageError("--listen needs ADDRESS:PORT");
+        } else if (arg == "--data-dir") {
+            if (!value(settings.dataDir))
+                return usageError("--data-dir needs a folder");
+        } else if (arg == "--db") {
+            if (!value(settings.databaseUrl))
+                return usageError("--db needs a PostgreSQL URL");
+        } else if (arg == "--config") {
+            if (!value(v))
+                return usageError("--config needs a file");
+            auto loaded = loadSettingsFile(v, settings);
+            if (!loaded)
+                return usageError(loaded.error().message);
+            settings = std::move(loaded).value();
+        } else if (arg == "--port-file") {
+            if (!value(portFile))
+                return usageError("--port-file needs a file");
+        } else if (arg == "--quiet") {
+            quiet = true;
+        } else {
+            return usageError("unknown option " + arg);
+        }
+    }
+
+    // Signals are taken by sigwait below, never by a handler inside a request thread.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    static std::mutex logMutex;
+    if (!quiet)
+        settings.log = [](const std::string& line) {
+            std::lock_guard lock(logMutex);
+            std::fprintf(stderr, "%s\n", line.c_str());
+        };
+
+    auto service = Service::open(settings);
+    if (!service) {
+        std::cerr << "catcorp-server: " << service.error().message << "\n";
+        return 1;
+    }
+    HttpServer server(**service);
+    Status started = server.start(settings.listenAddress, settings.listenPort);
+    if (!started) {
+        std::cerr << "catcorp-server: " << started.error().message << "\n";
+        return 1;
+    }
+    if (!portFile.empty()) {
+        // Written whole under a temporary name, so a reader never sees a half-written port.
+        std::string tmp = portFile + ".tmp";
+        {
+            std::ofstream out(tmp);
+            out << server.port() << "\n";
+        }
+        std::rename(tmp.c_str(), portFile.c_str());
+    }
+    std::printf("listening on %s:%d\n", settings.listenAddress.c_str(), server.port());
+    std::fflush(stdout);
+
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    std::cerr << "catcorp-server: " << (sig == SIGTERM ? "SIGTERM" : "SIGINT") << ", stopping\n";
+    server.stop();
+    return 0;
+}

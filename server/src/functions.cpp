@@ -1,0 +1,182 @@
+#include <string_view>
+
+#include "api.h"
+#include "game_rules.h"
+#include "json_input.h"
+#include "repository.h"
+
+namespace catcorp::server {
+
+namespace {
+
+// Server-kept records of a player (ms since 1970).
+constexpr const char* kBuildStart = "buildStartTime";
+constexpr const char* kBuildDone = "buildCompleteTime";
+constexpr const char* kLastCollect = "lastCollectTime";
+// The attendance document is user data, so that it moves with the account when linked.
+constexpr const char* kDailyKey = "daily";
+constexpr const char* kAllDataKey = "AllData";
+
+json record(std::int64_t ms) {
+    return json{{"Value", ms}};
+}
+
+struct Timers {
+    std::optional<std::int64_t> buildStart, buildDone, lastCollect;
+    std::optional<std::int64_t> companyLevel;
+};
+
+Result<Timers> readTimers(Repository& repo, const std::string& player) {
+    Timers t;
+    auto start = repo.record(player, kBuildStart);
+    if (!start)
+        return start.error();
+    auto done = repo.record(player, kBuildDone);
+    if (!done)
+        return done.error();
+    auto collect = repo.record(player, kLastCollect);
+    if (!collect)
+        return collect.error();
+    auto all = repo.userValue(player, kAllDataKey);
+    if (!all)
+        return all.error();
+    t.buildStart = *start;
+    t.buildDone = *done;
+    t.lastCollect = *collect;
+    if (*all)
+        t.companyLevel = companyLevelOf((*all)->value);
+    return t;
+}
+
+// The four timer keys shared by "onLoginSuccess" and "getTimes".
+void putTimers(json& out, const Timers& t, std::int64_t now, std::int64_t cooldown) {
+    out["collectRemainingTime"] =
+        t.lastCollect ? remainingSeconds(*t.lastCollect, cooldown, now) : 0;
+    if (t.lastCollect)
+        out["lastCollectTime"] = record(*t.lastCollect);
+    if (t.buildStart)
+        out["buildStartTime"] = record(*t.buildStart);
+    bool finished = !t.buildStart || (t.buildDone && *t.buildDone >= *t.buildStart);
+    if (finished) {
+        out["buildRemainingTime"] = 0;
+    } else if (t.companyLevel) {
+        out["buildRemainingTime"] =
+            remainingSeconds(*t.buildStart, buildDurationSeconds(*t.companyLevel), now);
+    }
+    // With a build running but no readable company level the duration is unknown: the key is
+    // left out and the game keeps its own countdown.
+}
+
+Result<json> onLoginSuccess(Backend& b, Repository& repo, const Call& call) {
+    const Settings& s = b.settings;
+    json out = {{"versionCode", s.versionCode},
+                {"serverStatus", s.maintenance ? 0 : 1},
+                {"accessTime", call.now}};
+    if (s.maintenance && s.maintenanceCompleteTime > 0)
+        out["maintenanceCompleteTime"] = s.maintenanceCompleteTime;
+    auto timers = readTimers(repo, call.player);
+    if (!timers)
+        return timers.error();
+    putTimers(out, *timers, call.now, s.collectCooldownSeconds);
+
+    auto daily = repo.userValue(call.player, kDailyKey);
+    if (!daily)
+        return daily.error();
+    Attendance a =
+        parseAttendance(*daily ? std::optional<std::string>((*daily)->value) : std::nullopt);
+    // During maintenance the game stops before its attendance dialog: the day is kept for the
+    // first login after it.
+    bool first = !s.maintenance && firstLoginOfDay(a, call.now);
+    out["todayFirstLogin"] = first;
+    if (first) {
+        a = countAttendanceDay(a, call.now);
+        StoredValue v;
+        v.name = kDailyKey;
+        v.value = attendanceText(a);
+        v.version = *daily ? (*daily)->version + 1 : 1;
+        v.seq = *daily ? (*daily)->seq : std::nullopt;
+        v.updated = call.now;
+        if (Status p = repo.putUserValue(call.player, v); !p)
+            return p.error();
+        out["daily"] = {{"week-round", a.weekRound},
+                        {"week-day", a.weekDay},
+                        {"month-round", a.monthRound},
+                        {"month-day", a.monthDay}};
+    }
+    return out;
+}
+
+Result<json> getTimes(Backend& b, Repository& repo, const Call& call) {
+    auto timers = readTimers(repo, call.player);
+    if (!timers)
+        return timers.error();
+    json out = json::object();
+    putTimers(out, *timers, call.now, b.settings.collectCooldownSeconds);
+    return out;
+}
+
+Result<json> startBuild(Backend&, Repository& repo, const Call& call) {
+    if (Status p = repo.putRecord(call.player, kBuildStart, call.now, call.now); !p)
+        return p.error();
+    return json{{"buildStartTime", call.now}};
+}
+
+Result<json> collectCoin(Backend& b, Repository& repo, const Call& call) {
+    if (Status p = repo.putRecord(call.player, kLastCollect, call.now, call.now); !p)
+        return p.error();
+    return json{{"lastCollectTime", record(call.now)},
+                {"collectRemainingTime", b.settings.collectCooldownSeconds}};
+}
+
+Result<json> resetBuild(Backend&, Repository& repo, const Call& call) {
+    // The diamonds are already spent on the device: the running construction ends now.
+    if (Status p = repo.putRecord(call.player, kBuildDone, call.now, call.now); !p)
+        return p.error();
+    return json{{"buildRemainingTime", 0}};
+}
+
+using Function = Result<json> (*)(Backend&, Repository&, const Call&);
+struct Named {
+    std::string_view name;
+    Function run;
+};
+constexpr Named kFunctions[] = {{"onLoginSuccess", onLoginSuccess},
+                                {"getTimes", getTimes},
+                                {"startBuild", startBuild},
+                                {"collectCoin", collectCoin},
+                                {"resetBuild", resetBuild}};
+
+}  // namespace
+
+Result<json> runFunction(Backend& b, Call& call, const std::string& name, const json& body) {
+    Function fn = nullptr;
+    for (const auto& f : kFunctions)
+        if (f.name == name)
+            fn = f.run;
+    if (!fn)
+        return Error{"unknown_function",
+                     "there is no server function \"" + name.substr(0, 64) + "\""};
+    auto named = optionalText(body, "playerId", b.settings.limits.maxTextField);
+    if (!named)
+        return named.error();
+    if (Status s = checkPlayerNamed(call, *named); !s)
+        return s.error();
+
+    json result;
+    Status s = b.storage->transaction(TxMode::Write, [&](Connection& c) -> Status {
+        Repository repo(c);
+        if (Status lock = repo.lockPlayer(call.player); !lock)
+            return lock;
+        auto r = fn(b, repo, call);
+        if (!r)
+            return r.error();
+        result = std::move(*r);
+        // Every call is recorded as an event of the player, in the same transaction.
+        return repo.addEvent(call.player, name, std::nullopt, call.now, "function");
+    });
+    if (!s)
+        return s.error();
+    return json{{"result", std::move(result)}};
+}
+
+}  // namespace catcorp::server

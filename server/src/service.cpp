@@ -1,0 +1,243 @@
+#include "catcorp/server/service.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "api.h"
+#include "crypto.h"
+#include "json_input.h"
+
+namespace catcorp::server {
+
+struct Service::Impl {
+    Backend backend;
+};
+
+namespace {
+
+int hexValue(char ch) {
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecode(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
+            i += 2;
+        } else if (s[i] == '+') {
+            out.push_back(' ');
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+void splitTarget(const std::string& target, Call& call) {
+    auto q = target.find('?');
+    call.path = target.substr(0, q);
+    if (q == std::string::npos)
+        return;
+    std::string_view rest(target);
+    rest.remove_prefix(q + 1);
+    while (!rest.empty()) {
+        auto amp = rest.find('&');
+        std::string_view part = rest.substr(0, amp);
+        auto eq = part.find('=');
+        std::string key = percentDecode(part.substr(0, eq));
+        std::string value = eq == std::string_view::npos ? "" : percentDecode(part.substr(eq + 1));
+        if (!key.empty())
+            call.query[key] = value;
+        if (amp == std::string_view::npos)
+            break;
+        rest.remove_prefix(amp + 1);
+    }
+}
+
+std::string isoTime(std::int64_t ms) {
+    std::time_t secs = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                  static_cast<int>(ms % 1000));
+    return buf;
+}
+
+// A request line fragment safe to log: no control characters (no forged log lines), bounded.
+std::string printable(const std::string& s, std::size_t max) {
+    std::string out = s.substr(0, max);
+    for (char& ch : out)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
+            ch = '?';
+    return out;
+}
+
+Response answer(int status, json body, std::int64_t now) {
+    body["serverTime"] = now;
+    Response r;
+    r.status = status;
+    r.body = body.dump(-1, ' ', false, json::error_handler_t::replace);
+    return r;
+}
+
+Response failure(const Error& e, std::int64_t now) {
+    return answer(statusForError(e.code),
+                  json{{"error", {{"code", e.code}, {"message", e.message}}}}, now);
+}
+
+enum class Access { Public, Player };
+
+struct Route {
+    const char* method;
+    const char* path;  // exact, or a prefix when it ends in '/'
+    Access access;
+    bool hasBody;
+};
+
+constexpr Route kRoutes[] = {
+    {"GET", "/healthz", Access::Public, false},
+    {"GET", "/v1/time", Access::Public, false},
+    {"POST", "/v1/login/device", Access::Public, true},
+    {"POST", "/v1/login/linked", Access::Public, true},
+    {"POST", "/v1/accounts/register", Access::Public, true},
+    {"POST", "/v1/accounts/signin", Access::Public, true},
+    {"POST", "/v1/accounts/link", Access::Player, true},
+    {"GET", "/v1/userdata", Access::Player, false},
+    {"POST", "/v1/userdata", Access::Player, true},
+    {"POST", "/v1/functions/", Access::Player, true},
+    {"POST", "/v1/events", Access::Player, true},
+};
+
+bool pathMatches(const Route& r, const std::string& path) {
+    std::string_view p(r.path);
+    if (p.back() == '/')
+        return path.size() > p.size() && path.compare(0, p.size(), p) == 0;
+    return path == p;
+}
+
+Result<json> dispatch(Backend& b, Call& call) {
+    const Route* route = nullptr;
+    bool pathKnown = false;
+    for (const auto& r : kRoutes) {
+        if (!pathMatches(r, call.path))
+            continue;
+        pathKnown = true;
+        if (call.request.method == r.method)
+            route = &r;
+    }
+    if (!pathKnown)
+        return Error{"not_found", "no such endpoint"};
+    if (!route)
+        return Error{"method_not_allowed",
+                     "this endpoint does not take " + call.request.method.substr(0, 16)};
+
+    const Limits& l = b.settings.limits;
+    if (call.request.body.size() > l.maxBodyBytes)
+        return Error{"body_too_large",
+                     "request body is larger than " + std::to_string(l.maxBodyBytes) + " bytes"};
+    if (route->access == Access::Player) {
+        auto player = authenticate(b, call);
+        if (!player)
+            return player.error();
+        call.player = *player;
+    }
+    json body = json::object();
+    if (route->hasBody) {
+        auto parsed = parseObjectBody(call.request.body, l);
+        if (!parsed)
+            return parsed.error();
+        body = std::move(*parsed);
+    }
+
+    const std::string& p = call.path;
+    if (p == "/healthz") {
+        Status s = b.storage->transaction(TxMode::Read, [](Connection& c) -> Status {
+            auto r = c.query("SELECT 1");
+            if (!r)
+                return r.error();
+            return ok();
+        });
+        if (!s)
+            return s.error();
+        return json{{"status", "ok"}};
+    }
+    if (p == "/v1/time")
+        return json::object();
+    if (p == "/v1/login/device")
+        return loginDevice(b, call, body);
+    if (p == "/v1/login/linked")
+        return loginLinked(b, call, body);
+    if (p == "/v1/accounts/register")
+        return accountRegister(b, call, body);
+    if (p == "/v1/accounts/signin")
+        return accountSignin(b, call, body);
+    if (p == "/v1/accounts/link")
+        return accountLink(b, call, body);
+    if (p == "/v1/userdata")
+        return call.request.method == "GET" ? readUserData(b, call) : writeUserData(b, call, body);
+    if (p == "/v1/events")
+        return postEvents(b, call, body);
+    return runFunction(b, call, p.substr(std::string_view("/v1/functions/").size()), body);
+}
+
+}  // namespace
+
+Service::Service(Settings settings, std::unique_ptr<Storage> storage)
+    : impl_(std::make_unique<Impl>(Impl{Backend{std::move(settings), std::move(storage)}})) {}
+
+Service::~Service() = default;
+
+const Settings& Service::settings() const {
+    return impl_->backend.settings;
+}
+
+Result<std::unique_ptr<Service>> Service::open(Settings settings) {
+    if (!cryptoInit())
+        return Error{"internal", "libsodium failed to initialise"};
+    auto storage = openStorage(settings);
+    if (!storage)
+        return storage.error();
+    return std::make_unique<Service>(std::move(settings), std::move(storage).value());
+}
+
+Response Service::handle(const Request& request) {
+    Backend& b = impl_->backend;
+    auto started = std::chrono::steady_clock::now();
+    Call call{request, {}, {}, b.now(), {}};
+    Response response;
+    try {
+        splitTarget(request.path, call);
+        auto result = dispatch(b, call);
+        response = result ? answer(200, std::move(result).value(), call.now)
+                          : failure(result.error(), call.now);
+    } catch (...) {
+        response = failure(Error{"internal", "internal error"}, call.now);
+    }
+    if (b.settings.log) {
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        char duration[32];
+        std::snprintf(duration, sizeof duration, "%.2fms", ms);
+        // Only what identifies the request: never the ticket, a password or a document.
+        std::string line = isoTime(call.now) +
+                           " player=" + (call.player.empty() ? "-" : call.player) + " " +
+                           printable(request.method, 16) + " " + printable(call.path, 200) + " " +
+                           std::to_string(response.status) + " " + duration;
+        b.settings.log(line);
+    }
+    return response;
+}
+
+}  // namespace catcorp::server

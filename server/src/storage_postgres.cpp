@@ -1,0 +1,173 @@
+#include <libpq-fe.h>
+
+#include <cstring>
+
+#include "connection_pool.h"
+#include "storage.h"
+
+namespace catcorp::server {
+namespace {
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using PgResult = std::unique_ptr<PGresult, ResultDeleter>;
+
+// SQLSTATEs after which running the transaction again can succeed: serialisation failure,
+// deadlock, lock not available, and a unique key inserted by a racing transaction.
+bool transientState(const char* state) {
+    if (!state)
+        return false;
+    for (const char* s : {"40001", "40P01", "55P03", "23505"})
+        if (std::strcmp(state, s) == 0)
+            return true;
+    return false;
+}
+
+class PgConnection final : public Connection {
+  public:
+    explicit PgConnection(PGconn* conn) : conn_(conn) {}
+    ~PgConnection() override { PQfinish(conn_); }
+
+    Dialect dialect() const override { return Dialect::Postgres; }
+    std::int64_t changes() override { return changes_; }
+    bool healthy() const { return PQstatus(conn_) == CONNECTION_OK; }
+
+    Result<std::vector<Row>> query(const std::string& sql,
+                                   const std::vector<Param>& params) override {
+        std::vector<std::string> texts(params.size());
+        std::vector<const char*> values(params.size(), nullptr);
+        std::vector<int> lengths(params.size(), 0);
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            if (std::holds_alternative<std::int64_t>(params[i])) {
+                texts[i] = std::to_string(std::get<std::int64_t>(params[i]));
+            } else if (std::holds_alternative<std::string>(params[i])) {
+                texts[i] = std::get<std::string>(params[i]);
+            } else {
+                continue;  // SQL NULL
+            }
+            values[i] = texts[i].c_str();
+            lengths[i] = static_cast<int>(texts[i].size());
+        }
+        PgResult res(PQexecParams(conn_, sql.c_str(), static_cast<int>(params.size()), nullptr,
+                                  values.data(), lengths.data(), nullptr, 0));
+        if (!res)
+            return Error{kStorageRetry, std::string("postgres: ") + PQerrorMessage(conn_)};
+        auto status = PQresultStatus(res.get());
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+            const char* state = PQresultErrorField(res.get(), PG_DIAG_SQLSTATE);
+            // A dropped connection is worth another try on a fresh one.
+            bool retry = transientState(state) || !healthy();
+            return Error{retry ? kStorageRetry : kStorageError,
+                         std::string("postgres: ") + PQresultErrorMessage(res.get())};
+        }
+        const char* tuples = PQcmdTuples(res.get());
+        changes_ = (tuples && *tuples) ? std::atoll(tuples) : 0;
+        std::vector<Row> rows;
+        int n = PQntuples(res.get());
+        int cols = PQnfields(res.get());
+        rows.reserve(static_cast<std::size_t>(n));
+        for (int r = 0; r < n; ++r) {
+            Row row;
+            row.columns.reserve(static_cast<std::size_t>(cols));
+            for (int c = 0; c < cols; ++c) {
+                if (PQgetisnull(res.get(), r, c)) {
+                    row.columns.emplace_back(std::nullopt);
+                } else {
+                    row.columns.emplace_back(
+                        std::string(PQgetvalue(res.get(), r, c),
+                                    static_cast<std::size_t>(PQgetlength(res.get(), r, c))));
+                }
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+  private:
+    PGconn* conn_;
+    std::int64_t changes_ = 0;
+};
+
+Result<std::unique_ptr<PgConnection>> connect(const std::string& url) {
+    PGconn* conn = PQconnectdb(url.c_str());
+    auto c = std::make_unique<PgConnection>(conn);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        // The message names host and database but never the password.
+        std::string message = conn ? PQerrorMessage(conn) : "out of memory";
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+            message.pop_back();
+        return Error{kStorageError, "cannot connect to PostgreSQL: " + message};
+    }
+    return c;
+}
+
+class PgStorage final : public Storage {
+  public:
+    PgStorage(std::string url, std::size_t capacity)
+        : url_(std::move(url)), pool_(capacity, [this]() -> std::unique_ptr<PgConnection> {
+              auto c = connect(url_);
+              return c ? std::move(c).value() : nullptr;
+          }) {}
+
+    Dialect dialect() const override { return Dialect::Postgres; }
+    ConnectionPool<PgConnection>& pool() { return pool_; }
+
+  protected:
+    Status runOnce(TxMode, const std::function<Status(Connection&)>& work) override {
+        auto lease = pool_.acquire();
+        if (!lease)
+            return Error{kStorageError, "cannot connect to PostgreSQL"};
+        auto begun = lease->query("BEGIN", {});
+        if (!begun) {
+            if (!lease->healthy())
+                lease.discard();
+            return Error{kStorageRetry, begun.error().message};
+        }
+        Status result = work(*lease.get());
+        if (!result) {
+            lease->query("ROLLBACK", {});
+            if (!lease->healthy())
+                lease.discard();
+            return result;
+        }
+        auto committed = lease->query("COMMIT", {});
+        if (!committed) {
+            if (!lease->healthy())
+                lease.discard();
+            return committed.error();
+        }
+        return result;
+    }
+
+  private:
+    std::string url_;
+    ConnectionPool<PgConnection> pool_;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<Storage>> openPostgres(const Settings& settings) {
+    auto first = connect(settings.databaseUrl);
+    if (!first)
+        return first.error();
+    auto storage = std::make_unique<PgStorage>(
+        settings.databaseUrl, static_cast<std::size_t>(std::max(1, settings.poolSize)));
+    storage->pool().add(std::move(first).value());
+    Status schema = storage->transaction(TxMode::Write, [](Connection& c) -> Status {
+        // Several servers may start at once against one database: let one create the schema.
+        if (auto r = c.query("SELECT pg_advisory_xact_lock(7428001)"); !r)
+            return r.error();
+        for (const auto& sql : schemaStatements(Dialect::Postgres)) {
+            auto r = c.query(sql);
+            if (!r)
+                return r.error();
+        }
+        return ok();
+    });
+    if (!schema)
+        return schema.error();
+    return std::unique_ptr<Storage>(std::move(storage));
+}
+
+}  // namespace catcorp::server

@@ -1,0 +1,141 @@
+#include <map>
+
+#include "api.h"
+#include "json_input.h"
+#include "repository.h"
+
+namespace catcorp::server {
+
+Result<json> readUserData(Backend& b, Call& call) {
+    std::optional<std::string> named;
+    if (auto it = call.query.find("playerId"); it != call.query.end())
+        named = it->second;
+    if (Status s = checkPlayerNamed(call, named); !s)
+        return s.error();
+    std::vector<StoredValue> values;
+    Status s = b.storage->transaction(TxMode::Read, [&](Connection& c) -> Status {
+        auto v = Repository(c).userData(call.player, true);
+        if (!v)
+            return v.error();
+        values = std::move(*v);
+        return ok();
+    });
+    if (!s)
+        return s.error();
+    json data = json::object();
+    for (auto& v : values)
+        data[v.name] = {
+            {"value", std::move(v.value)}, {"version", v.version}, {"updated", v.updated}};
+    return json{{"data", std::move(data)}};
+}
+
+namespace {
+
+struct Incoming {
+    std::string value;
+    std::optional<std::int64_t> seq;
+};
+
+// Checks the whole request before anything is stored: one bad key refuses all of it.
+Result<std::map<std::string, Incoming>> incomingWrites(const Limits& l, const json& body) {
+    if (!body.contains("data") || !body.at("data").is_object())
+        return Error{"bad_request", "\"data\" must be an object of key to text"};
+    const json& data = body.at("data");
+    if (data.size() > l.maxKeys)
+        return Error{"too_many_keys",
+                     "a player keeps at most " + std::to_string(l.maxKeys) + " keys"};
+    std::map<std::string, Incoming> out;
+    for (const auto& [key, value] : data.items()) {
+        if (!validKey(key, l.maxKeyLength))
+            return Error{"bad_key", "key \"" + key.substr(0, 80) + "\" is not 1-" +
+                                        std::to_string(l.maxKeyLength) +
+                                        " characters of A-Z a-z 0-9 _ -"};
+        if (!value.is_string())
+            return Error{"bad_value", "the value of \"" + key + "\" must be a text"};
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.size() > l.maxValueBytes)
+            return Error{"value_too_large", "the value of \"" + key + "\" is larger than " +
+                                                std::to_string(l.maxValueBytes) + " bytes"};
+        if (!storableText(text))
+            return Error{"bad_value", "the value of \"" + key + "\" contains a NUL character"};
+        out[key].value = text;
+    }
+    if (body.contains("seq") && !body.at("seq").is_null()) {
+        const json& seq = body.at("seq");
+        if (!seq.is_object())
+            return Error{"bad_request", "\"seq\" must be an object of key to number"};
+        for (const auto& [key, n] : seq.items()) {
+            auto it = out.find(key);
+            if (it == out.end())
+                return Error{"bad_request", "\"seq\" names \"" + key.substr(0, 80) +
+                                                "\", which \"data\" does not hold"};
+            auto v = integerValue(n, "seq of \"" + key + "\"", 0, INT64_MAX);
+            if (!v)
+                return v.error();
+            it->second.seq = *v;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Result<json> writeUserData(Backend& b, Call& call, const json& body) {
+    auto named = optionalText(body, "playerId", b.settings.limits.maxTextField);
+    if (!named)
+        return named.error();
+    if (Status s = checkPlayerNamed(call, *named); !s)
+        return s.error();
+    auto writes = incomingWrites(b.settings.limits, body);
+    if (!writes)
+        return writes.error();
+
+    json versions = json::object();
+    json ignored = json::array();
+    Status s = b.storage->transaction(TxMode::Write, [&](Connection& c) -> Status {
+        Repository repo(c);
+        versions = json::object();
+        ignored = json::array();
+        if (Status lock = repo.lockPlayer(call.player); !lock)
+            return lock;
+        auto stored = repo.userData(call.player, false);
+        if (!stored)
+            return stored.error();
+        std::map<std::string, StoredValue> current;
+        for (auto& v : *stored)
+            current.emplace(v.name, std::move(v));
+
+        std::size_t newKeys = 0;
+        for (const auto& [key, in] : *writes)
+            if (!current.count(key))
+                ++newKeys;
+        if (current.size() + newKeys > b.settings.limits.maxKeys)
+            return Error{"too_many_keys", "a player keeps at most " +
+                                              std::to_string(b.settings.limits.maxKeys) + " keys"};
+
+        for (const auto& [key, in] : *writes) {
+            auto it = current.find(key);
+            if (it != current.end() && in.seq && it->second.seq && *in.seq <= *it->second.seq) {
+                // Sent before the write already stored: the newer text stays.
+                versions[key] = it->second.version;
+                ignored.push_back(key);
+                continue;
+            }
+            StoredValue v;
+            v.name = key;
+            v.value = in.value;
+            v.version = it == current.end() ? 1 : it->second.version + 1;
+            v.seq = in.seq ? in.seq : (it == current.end() ? std::nullopt : it->second.seq);
+            v.updated = call.now;
+            if (Status p = repo.putUserValue(call.player, v); !p)
+                return p;
+            versions[key] = v.version;
+        }
+        return ok();
+    });
+    if (!s)
+        return s.error();
+    return json{{"versions", std::move(versions)}, {"ignored", std::move(ignored)}};
+}
+
+}  // namespace catcorp::server
