@@ -1,0 +1,117 @@
+#include "platform/scene/graphic.h"
+
+#include <algorithm>
+
+#include "platform/scene/collider.h"
+#include "platform/scene/image.h"
+#include "platform/scene/node.h"
+#include "platform/scene/safe_area.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/sprite.h"
+
+namespace catcorp {
+
+void Graphic::setColor(Color color) {
+    if (color_ == color)
+        return;
+    color_ = color;
+    markDirty();
+}
+
+void Graphic::setAlpha(float alpha) {
+    Color c = color_;
+    c.a = alpha;
+    setColor(c);
+}
+
+void Graphic::setStateTint(Color tint) {
+    if (stateTint_ == tint)
+        return;
+    stateTint_ = tint;
+    markDirty();
+}
+
+Sprite::Sprite(std::string resource, Vec2 size)
+    : Graphic(false), resource_(std::move(resource)), size_(size) {}
+
+void Sprite::setResource(std::string resource) {
+    if (resource_ == resource)
+        return;
+    resource_ = std::move(resource);
+    markDirty();
+}
+
+void Sprite::setSize(Vec2 size) {
+    if (size_ == size)
+        return;
+    size_ = size;
+    markDirty();
+}
+
+void Sprite::setOffset(Vec2 offset) {
+    if (offset_ == offset)
+        return;
+    offset_ = offset;
+    markDirty();
+}
+
+void Sprite::setFlipX(bool flip) {
+    if (flipX_ == flip)
+        return;
+    flipX_ = flip;
+    markDirty();
+}
+
+Image::Image(std::string resource) : Graphic(true), resource_(std::move(resource)) {}
+
+void Image::setResource(std::string resource) {
+    if (resource_ == resource)
+        return;
+    resource_ = std::move(resource);
+    markDirty();
+}
+
+void Image::setFillAmount(float fill) {
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill_ == fill)
+        return;
+    fill_ = fill;
+    markDirty();
+}
+
+void Image::setPreserveAspect(bool keep) {
+    if (preserveAspect_ == keep)
+        return;
+    preserveAspect_ = keep;
+    markDirty();
+}
+
+bool BoxCollider2D::containsWorldPoint(Vec2 world) const {
+    Affine2 m = node().worldTransform();
+    if (!m.invertible())
+        return false;
+    Vec2 local = m.inverse().apply(world) - offset_;
+    return std::fabs(local.x) <= size_.x * 0.5f && std::fabs(local.y) <= size_.y * 0.5f;
+}
+
+bool CircleCollider2D::containsWorldPoint(Vec2 world) const {
+    // Like a physics engine, a circle stays round under non-uniform scale: the radius grows
+    // with the larger scale factor.
+    Affine2 m = node().worldTransform();
+    Vec2 centre = m.apply(offset_);
+    Vec2 s = m.scaleFactors();
+    float r = radius_ * std::max(std::fabs(s.x), std::fabs(s.y));
+    return (world - centre).length() <= r;
+}
+
+void SafeAreaFitter::update(double /*dt*/) {
+    Scene* scene = node().scene();
+    if (!scene)
+        return;
+    const Canvas& canvas = scene->canvas();
+    node().setAnchors(canvas.safeAnchorMin(), canvas.safeAnchorMax());
+    node().setSize({0, 0});
+    node().setPosition(Vec2{0, 0});
+}
+
+}  // namespace catcorp
