@@ -157,8 +157,8 @@ bool validScreenshotName(std::string_view name) {
         return false;
     }
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '-' || c == '_' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
         if (!ok) {
             return false;
         }
@@ -190,8 +190,8 @@ std::string parseArguments(const CommandSpec& spec, const std::vector<Token>& to
                 auto x = parseNumber(tokens[next].text);
                 auto y = parseNumber(tokens[next + 1].text);
                 if (tokens[next].quoted || tokens[next + 1].quoted || !x || !y) {
-                    return "expected a point as two numbers, got \"" + tokens[next].text +
-                           "\" \"" + tokens[next + 1].text + "\"" + usage();
+                    return "expected a point as two numbers, got \"" + tokens[next].text + "\" \"" +
+                           tokens[next + 1].text + "\"" + usage();
                 }
                 if (*x < 0 || *x > kScriptCanvasWidth || *y < 0 || *y > kScriptCanvasHeight) {
                     return "point " + tokens[next].text + " " + tokens[next + 1].text +
@@ -317,8 +317,8 @@ ScriptParseResult parseScript(std::string_view text, std::string name) {
             continue;
         }
         auto fail = [&](std::string message) {
-            result.errors.push_back({line_number, source.empty() ? std::string(line) : source,
-                                     std::move(message)});
+            result.errors.push_back(
+                {line_number, source.empty() ? std::string(line) : source, std::move(message)});
         };
         if (!error.empty()) {
             fail(std::move(error));
