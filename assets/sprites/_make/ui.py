@@ -94,15 +94,15 @@ def ticket(x, y, w, h, kind):
         line(sx, y + 8, sx, y + h - 8, stroke=PAPER, stroke_width=4, stroke_dasharray="8,8"),
     ]
     # the class mark on the stub: one, two or three stars, a heart for the free scout
-    cx = x + w * 0.67
+    cx = x + w * 0.64
     cy = y + h / 2
     if kind == "freescout":
         out.append(heart(cx, cy, h * 0.24, fill=PAPER))
     else:
         n = {"normal": 1, "business": 2, "firstclass": 3}[kind]
         for i in range(n):
-            ox = (i - (n - 1) / 2) * h * 0.3
-            out.append(star(cx + ox, cy, h * 0.17, h * 0.075, fill=PAPER))
+            ox = (i - (n - 1) / 2) * h * 0.27
+            out.append(star(cx + ox, cy, h * 0.15, h * 0.066, fill=PAPER))
     # a paw on the stub
     px, py = x + w * 0.17, y + h / 2
     out += [ellipse(px, py + h * 0.06, h * 0.09, h * 0.075, fill=PAPER, fill_opacity=0.85)]
