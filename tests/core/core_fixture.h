@@ -1,0 +1,207 @@
+#pragma once
+
+// Small doubles for the game core's tests: an in-memory device (preferences, data folder,
+// analytics), a view that remembers what it was told to show, and a backend made of the real
+// client over the embedded server, optionally through the fault-injecting transport.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catcorp/server/service.h"
+#include "core/game_manager.h"
+#include "core/game_ports.h"
+#include "core/game_view.h"
+#include "core/server_login.h"
+#include "platform/backend/client.h"
+#include "platform/backend/fault_transport.h"
+#include "platform/backend/in_process_transport.h"
+#include "platform/clock.h"
+#include "platform/main_loop.h"
+
+namespace catcorp::testing {
+
+class MemoryPrefs final : public PreferenceStore {
+  public:
+    bool HasKey(std::string_view key) const override {
+        return ints.count(std::string(key)) || texts.count(std::string(key));
+    }
+    int GetInt(std::string_view key, int fallback) const override {
+        auto it = ints.find(std::string(key));
+        return it == ints.end() ? fallback : it->second;
+    }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        auto it = texts.find(std::string(key));
+        return it == texts.end() ? std::string(fallback) : it->second;
+    }
+    void SetInt(std::string_view key, int value) override { ints[std::string(key)] = value; }
+    void SetString(std::string_view key, std::string_view value) override {
+        texts[std::string(key)] = std::string(value);
+    }
+    void DeleteKey(std::string_view key) override {
+        ints.erase(std::string(key));
+        texts.erase(std::string(key));
+    }
+    void Save() override { ++saves; }
+
+    std::map<std::string, int> ints;
+    std::map<std::string, std::string> texts;
+    int saves = 0;
+};
+
+class MemoryFiles final : public LocalDataFiles {
+  public:
+    bool WriteText(std::string_view name, std::string_view text) override {
+        files[std::string(name)] = std::string(text);
+        return true;
+    }
+    std::map<std::string, std::string> files;
+};
+
+class MemoryAnalytics final : public AnalyticsSink {
+  public:
+    void LogEvent(std::string_view name) override { events.emplace_back(name); }
+    std::vector<std::string> events;
+};
+
+class RecordingView final : public GameView {
+  public:
+    void ShowLoadingPanel(bool show) override { loadingPanel = show; }
+    void SetLoadingGauge(float percent, const std::string& text) override {
+        gauge = percent;
+        gaugeText = text;
+    }
+    void ShowLoadingFailure(bool show, const std::string& key) override {
+        failure = show;
+        if (show) {
+            failureKey = key;
+        }
+    }
+    void ShowUpdateDialog(const std::string& required, const std::string& installed) override {
+        updateRequired = required;
+        updateInstalled = installed;
+    }
+    void ShowMaintenanceDialog(const std::string& end) override {
+        maintenance = true;
+        maintenanceEnd = end;
+    }
+    void ShowTermsDialog(bool show) override {
+        terms = show;
+        termsEverShown = termsEverShown || show;
+    }
+    void SetTermsMarks(bool p, bool t) override {
+        privacyMark = p;
+        termsMark = t;
+    }
+    void ShowPlayScreen(bool show) override { playScreen = show; }
+    void ShowStory() override { ++stories; }
+    void LoadTutorial(int number) override { tutorial = number; }
+    void ShowErrorModal(const std::string& text) override { errors.push_back(text); }
+    void ReloadScene() override { ++reloads; }
+    void QuitApplication() override { ++quits; }
+    void SetSettingsId(const std::string& text) override { settingsId = text; }
+
+    bool loadingPanel = false, failure = false, maintenance = false, terms = false;
+    bool termsEverShown = false, privacyMark = false, termsMark = false, playScreen = false;
+    float gauge = 0;
+    std::string gaugeText, failureKey, updateRequired, updateInstalled, maintenanceEnd, settingsId;
+    int stories = 0, tutorial = -1, reloads = 0, quits = 0;
+    std::vector<std::string> errors;
+};
+
+inline std::filesystem::path FreshTempDir(const std::string& name) {
+    static std::mt19937_64 random{std::random_device{}()};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("catcorp-core-" + name + "-" + std::to_string(random()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The embedded server in a temporary folder, reached by the real client.
+class TestBackend {
+  public:
+    explicit TestBackend(MainThreadQueue& queue, std::function<void(server::Settings&)> tune = {})
+        : dir_(FreshTempDir("backend")) {
+        server::Settings settings;
+        settings.dataDir = dir_.string();
+        settings.pwhashOpsLimit = 1;
+        settings.pwhashMemLimit = 8192;
+        settings.durability = server::Durability::Normal;
+        if (tune) {
+            tune(settings);
+        }
+        auto opened = server::Service::open(settings);
+        if (!opened) {
+            throw std::runtime_error("server did not open: " + opened.error().message);
+        }
+        service_ = std::shared_ptr<server::Service>(std::move(opened).value());
+        faults = std::make_shared<backend::FaultTransport>(
+            std::make_shared<backend::InProcessTransport>(service_), 7);
+        backend::ClientOptions options;
+        options.backoff.initial = std::chrono::milliseconds(1);
+        options.backoff.max = std::chrono::milliseconds(5);
+        client = std::make_unique<backend::Client>(faults, queue, options);
+    }
+    ~TestBackend() {
+        client.reset();
+        service_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // A second client of the same server (another device, or the next launch).
+    std::unique_ptr<backend::Client> NewClient(MainThreadQueue& queue) {
+        return std::make_unique<backend::Client>(faults, queue);
+    }
+
+    std::shared_ptr<backend::FaultTransport> faults;
+    std::unique_ptr<backend::Client> client;
+
+  private:
+    std::filesystem::path dir_;
+    std::shared_ptr<server::Service> service_;
+};
+
+// Runs the loop until `done` holds; a real-time guard turns a hang into a failure.
+inline bool PumpUntil(MainLoop& loop, ManualClock& clock, const std::function<bool()>& done,
+                      double frame = 0.05) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        clock.beginFrame(frame);
+        loop.tick(frame);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+// One installation of the game: its preferences and data folder survive between runs.
+struct Installation {
+    MemoryPrefs prefs;
+    MemoryFiles files;
+    MemoryAnalytics analytics;
+    DeviceFacts device{"device-0001", "Linux", "TestBox", "ko", "1.1.3"};
+};
+
+// One run of the game scene on an installation.
+struct GameRun {
+    GameRun(Installation& inst, backend::BackendClient& backend, ManualClock& clock, MainLoop& loop,
+            AccountSignIn* signIn = nullptr)
+        : gm(GameServices{&backend, &inst.prefs, &inst.files, &inst.analytics, &clock, &view,
+                          signIn, inst.device}),
+          login(gm, loop) {}
+
+    RecordingView view;
+    GameManager gm;
+    ServerLogin login;
+};
+
+}  // namespace catcorp::testing
