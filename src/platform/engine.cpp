@@ -1,0 +1,133 @@
+#include "platform/engine.h"
+
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace catcorp {
+
+namespace fs = std::filesystem;
+
+Engine::Engine(EngineConfig config) : dataDir_(std::move(config.dataDir)) {
+    if (dataDir_.empty())
+        dataDir_ = fs::current_path() / "catcorp-data";
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    if (ec)
+        logError("engine", "cannot create data folder " + dataDir_.string() + ": " + ec.message());
+
+    clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
+    manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
+
+    preferences_ = std::make_unique<Preferences>(dataDir_ / "prefs.json");
+    preferences_->load();
+    device_ = std::make_unique<DeviceInfo>(dataDir_);
+    analytics_ = std::make_unique<AnalyticsLogger>(dataDir_ / "analytics.jsonl", *clock_);
+
+    fs::path langDir = config.languageDir;
+    if (langDir.empty()) {
+        if (auto p = assetPaths_.file("lang/ko.json"))
+            langDir = p->parent_path();
+    }
+    if (!langDir.empty())
+        localization_.loadDirectory(langDir);
+    if (config.language)
+        localization_.setLanguage(*config.language);
+    scene_.setLocalization(&localization_);
+
+    random_.seed(config.seed ? *config.seed : std::random_device{}());
+
+    auto post = [this](std::function<void()> f) { loop_.queue().post(std::move(f)); };
+    audio_ = std::make_unique<SilentAudioOutput>();
+    assets_ = std::make_unique<FileAssetLoader>(assetPaths_, post);
+    measurer_ = std::make_unique<ApproximateTextMeasurer>();
+    ads_ = std::make_unique<LocalRewardedAds>(post);
+    notifications_ = std::make_unique<RecordedNotifications>();
+    gallery_ = std::make_unique<FolderGallery>(dataDir_ / "Gallery", post);
+}
+
+Engine::~Engine() {
+    // Whatever the game changed in its last frame is kept.
+    preferences_->save();
+}
+
+void Engine::attachAudio(std::unique_ptr<AudioOutput> audio) {
+    if (audio)
+        audio_ = std::move(audio);
+}
+void Engine::attachAssets(std::unique_ptr<AssetLoader> assets) {
+    if (assets)
+        assets_ = std::move(assets);
+}
+void Engine::attachTextMeasurer(std::unique_ptr<TextMeasurer> measurer) {
+    if (measurer)
+        measurer_ = std::move(measurer);
+}
+void Engine::attachAds(std::unique_ptr<RewardedAds> ads) {
+    if (ads)
+        ads_ = std::move(ads);
+}
+void Engine::attachNotifications(std::unique_ptr<LocalNotifications> notifications) {
+    if (notifications)
+        notifications_ = std::move(notifications);
+}
+void Engine::attachGallery(std::unique_ptr<Gallery> gallery) {
+    if (gallery)
+        gallery_ = std::move(gallery);
+}
+
+void Engine::attachDisplay(Display* display) {
+    display_ = display;
+    keepAwakeSent_ = false;
+    syncDisplay();
+    scene_.markDirty();
+}
+
+void Engine::syncDisplay() {
+    if (!display_)
+        return;
+    Vec2 size = display_->size();
+    Rect safe = display_->safeArea();
+    if (!(size == lastWindow_) || !(safe == lastSafeArea_)) {
+        lastWindow_ = size;
+        lastSafeArea_ = safe;
+        scene_.setWindow(size, safe);
+    }
+    bool awake = device_->keepScreenAwake();
+    if (!keepAwakeSent_ || awake != lastKeepAwake_) {
+        display_->setKeepScreenAwake(awake);
+        lastKeepAwake_ = awake;
+        keepAwakeSent_ = true;
+    }
+}
+
+bool Engine::needsRedraw() const {
+    return scene_.needsRedraw() || tweens_.runningCount() > 0;
+}
+
+bool Engine::frame(double dt) {
+    if (dt < 0.0)
+        dt = 0.0;
+    clock_->beginFrame(dt);
+    syncDisplay();
+
+    for (const InputEvent& e : input_.beginFrame())
+        scene_.dispatch(e);
+    loop_.tick(dt);
+    tweens_.update(dt);
+    scene_.update(dt);
+
+    if (preferences_->dirty())
+        preferences_->save();
+
+    if (!display_ || !needsRedraw())
+        return false;
+    DrawList list = scene_.buildDrawList();
+    // Mark before drawing: changes made while the renderer works belong to the next frame.
+    scene_.markDrawn();
+    display_->render(list, scene_.canvas().viewport());
+    ++framesDrawn_;
+    return true;
+}
+
+}  // namespace catcorp
