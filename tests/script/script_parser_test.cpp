@@ -60,6 +60,8 @@ TEST(ScriptParser, ParsesEveryCommandWithItsArguments) {
         double seconds;
         const char* target;
         const char* text;
+        double amount = 0;
+        double amountEnd = 0;
     };
     const std::vector<Case> cases = {
         {"tap 540 960", ScriptCommandKind::Tap, {540, 960}, {}, 0, "", ""},
@@ -96,6 +98,25 @@ TEST(ScriptParser, ParsesEveryCommandWithItsArguments) {
          "",
          ""},
         {"back", ScriptCommandKind::Back, {}, {}, 0, "", ""},
+        {"wheel 540 960 -2", ScriptCommandKind::Wheel, {540, 960}, {}, 0, "", "", -2},
+        {"pinch 540 960 200 600",
+         ScriptCommandKind::Pinch,
+         {540, 960},
+         {},
+         kScriptDefaultDragSeconds,
+         "",
+         "",
+         200,
+         600},
+        {"pinch 540 960 600 150.5 1s",
+         ScriptCommandKind::Pinch,
+         {540, 960},
+         {},
+         1,
+         "",
+         "",
+         600,
+         150.5},
         {"wait 2", ScriptCommandKind::Wait, {}, {}, 2, "", ""},
         {"wait 250ms", ScriptCommandKind::Wait, {}, {}, 0.25, "", ""},
         {"advance 8h", ScriptCommandKind::Advance, {}, {}, 28800, "", ""},
@@ -182,6 +203,8 @@ TEST(ScriptParser, ParsesEveryCommandWithItsArguments) {
         EXPECT_NEAR(command.seconds, c.seconds, 1e-9);
         EXPECT_EQ(command.target, c.target);
         EXPECT_EQ(command.text, c.text);
+        EXPECT_DOUBLE_EQ(command.amount, c.amount);
+        EXPECT_DOUBLE_EQ(command.amountEnd, c.amountEnd);
     }
 }
 
@@ -206,6 +229,10 @@ TEST(ScriptParser, RejectsFaultyLinesWithAMessageThatSaysWhy) {
         {"advance -8h", "is not a duration"},
         {"advance 8h 1", "too many arguments"},
         {"back now", "too many arguments"},
+        {"wheel 1 2", "expected more arguments"},
+        {"wheel 1 2 up", "expected a number, got \"up\""},
+        {"pinch 540 960 0 300", "finger distances must be above 0"},
+        {"pinch 540 960 300", "expected more arguments"},
         {"tap-text \"확인", "not closed"},
         {"tap-text \"확인\"x", "must be followed by a space"},
         {"tap-text 확\"인", "quote in the middle of a word"},

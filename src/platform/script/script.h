@@ -17,6 +17,8 @@ enum class ScriptCommandKind {
     TapText,           // tap-text TEXT                the visible button or text reading TEXT
     Drag,              // drag X1 Y1 X2 Y2 [DURATION]  press, move, release
     Back,              // back                         the back key
+    Wheel,             // wheel X Y NOTCHES            mouse wheel at a point (+ = up / zoom in)
+    Pinch,             // pinch X Y FROM TO [DURATION] two fingers around a point, spread apart
     Wait,              // wait DURATION                let game time pass, frame by frame
     WaitUntilSeen,     // wait-until-seen TEXT [TIMEOUT]
     WaitUntilVisible,  // wait-until-visible PATH [TIMEOUT]
@@ -39,13 +41,15 @@ struct ScriptPoint {
 
 struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Echo;
-    int line = 0;        // 1-based line in the script file
-    std::string source;  // the line as written, without its comment, for failure reports
-    ScriptPoint from;    // tap point, drag start
-    ScriptPoint to;      // drag end
-    double seconds = 0;  // wait, advance, drag duration, wait-until timeout
-    std::string target;  // node path, text to find, screenshot name, echo text
-    std::string text;    // expected text of expect-text
+    int line = 0;          // 1-based line in the script file
+    std::string source;    // the line as written, without its comment, for failure reports
+    ScriptPoint from;      // tap point, drag start
+    ScriptPoint to;        // drag end
+    double seconds = 0;    // wait, advance, drag and pinch duration, wait-until timeout
+    double amount = 0;     // wheel notches; pinch: finger distance at the start
+    double amountEnd = 0;  // pinch: finger distance at the end (canvas units)
+    std::string target;    // node path, text to find, screenshot name, echo text
+    std::string text;      // expected text of expect-text
 };
 
 struct Script {

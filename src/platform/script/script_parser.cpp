@@ -104,7 +104,7 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 // What a command takes after its name.
-enum class Arg { Point, Duration, OptionalDuration, Path, Text, Name };
+enum class Arg { Point, Number, Duration, OptionalDuration, Path, Text, Name };
 
 struct CommandSpec {
     std::string_view name;
@@ -123,6 +123,11 @@ const std::vector<CommandSpec>& commandSpecs() {
          {Arg::Point, Arg::Point, Arg::OptionalDuration},
          "drag X1 Y1 X2 Y2 [DURATION]"},
         {"back", ScriptCommandKind::Back, {}, "back"},
+        {"wheel", ScriptCommandKind::Wheel, {Arg::Point, Arg::Number}, "wheel X Y NOTCHES"},
+        {"pinch",
+         ScriptCommandKind::Pinch,
+         {Arg::Point, Arg::Number, Arg::Number, Arg::OptionalDuration},
+         "pinch X Y FROM TO [DURATION]"},
         {"wait", ScriptCommandKind::Wait, {Arg::Duration}, "wait DURATION"},
         {"wait-until-seen",
          ScriptCommandKind::WaitUntilSeen,
@@ -175,6 +180,7 @@ std::string parseArguments(const CommandSpec& spec, const std::vector<Token>& to
                            ScriptCommand& command) {
     std::size_t next = 1;
     int points = 0;
+    int numbers = 0;
     auto usage = [&] { return std::string(" (usage: ") + std::string(spec.usage) + ")"; };
     for (Arg arg : spec.args) {
         const bool optional = arg == Arg::OptionalDuration;
@@ -200,6 +206,23 @@ std::string parseArguments(const CommandSpec& spec, const std::vector<Token>& to
                 ScriptPoint& point = points == 0 ? command.from : command.to;
                 point = {*x, *y};
                 ++points;
+                break;
+            }
+            case Arg::Number: {
+                auto value = parseNumber(tokens[next].text);
+                if (tokens[next].quoted || !value) {
+                    return "expected a number, got \"" + tokens[next].text + "\"" + usage();
+                }
+                // A pinch takes two distances; the wheel one amount.
+                if (spec.kind == ScriptCommandKind::Pinch && numbers > 0) {
+                    command.amountEnd = *value;
+                } else {
+                    command.amount = *value;
+                }
+                if (spec.kind == ScriptCommandKind::Pinch && *value <= 0) {
+                    return "finger distances must be above 0" + usage();
+                }
+                ++numbers;
                 break;
             }
             case Arg::Duration:
@@ -344,7 +367,8 @@ ScriptParseResult parseScript(std::string_view text, std::string name) {
                 command.kind = spec->kind;
                 command.line = line_number;
                 command.source = source;
-                if (spec->kind == ScriptCommandKind::Drag) {
+                if (spec->kind == ScriptCommandKind::Drag ||
+                    spec->kind == ScriptCommandKind::Pinch) {
                     command.seconds = kScriptDefaultDragSeconds;
                 } else if (spec->kind == ScriptCommandKind::WaitUntilSeen ||
                            spec->kind == ScriptCommandKind::WaitUntilVisible) {

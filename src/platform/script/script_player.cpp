@@ -67,6 +67,11 @@ ScriptPlayer::ScriptPlayer(Script script, Engine& engine, ScriptPlayerOptions op
     : script_(std::move(script)), engine_(engine), options_(std::move(options)) {}
 
 ScriptStatus ScriptPlayer::update(double dt) {
+    // Until the engine has run a frame it does not know the window's size, so canvas points
+    // could not be placed on screen: let the first frame run before the first command.
+    if (status_ == ScriptStatus::Running && engine_.loop().frameCount() == 0) {
+        return status_;
+    }
     while (status_ == ScriptStatus::Running && next_ < script_.commands.size()) {
         const ScriptCommand& command = script_.commands[next_];
         if (!started_) {
@@ -172,6 +177,18 @@ ScriptPlayer::Step ScriptPlayer::run(const ScriptCommand& command, double dt) {
                 return Step::NeedsFrame;
             }
             return Step::Done;
+
+        case ScriptCommandKind::Wheel:
+            if (phase_ == 0) {
+                engine_.input().push(WheelEvent{static_cast<float>(command.amount),
+                                                canvasPointToScreen(command.from)});
+                phase_ = 1;
+                return Step::NeedsFrame;
+            }
+            return Step::Done;
+
+        case ScriptCommandKind::Pinch:
+            return pinch(command, dt);
 
         case ScriptCommandKind::Wait:
             if (elapsed_ + kTimeSlack >= command.seconds) {
@@ -316,6 +333,40 @@ ScriptPlayer::Step ScriptPlayer::drag(const ScriptCommand& command, double dt) {
         }
         case 2:
             input.push(PointerEvent{0, TouchPhase::Ended, to_, PointerSource::Touch});
+            phase_ = 3;
+            return Step::NeedsFrame;
+        default:
+            return Step::Done;
+    }
+}
+
+// Two fingers on a horizontal line through the centre, their distance going from `amount` to
+// `amountEnd` canvas units: both press, move a step a frame, and lift together.
+ScriptPlayer::Step ScriptPlayer::pinch(const ScriptCommand& command, double dt) {
+    Input& input = engine_.input();
+    const Vec2 centre = canvasPointToScreen(command.from);
+    const float pixelsPerUnit = engine_.scene().canvas().scale();
+    auto fingers = [&](double distance, TouchPhase phase) {
+        const Vec2 half{static_cast<float>(distance) * pixelsPerUnit * 0.5f, 0.0f};
+        input.push(PointerEvent{0, phase, centre - half, PointerSource::Touch});
+        input.push(PointerEvent{1, phase, centre + half, PointerSource::Touch});
+    };
+    switch (phase_) {
+        case 0:
+            fingers(command.amount, TouchPhase::Began);
+            phase_ = 1;
+            return Step::NeedsFrame;
+        case 1: {
+            elapsed_ += dt;
+            const double t = command.seconds <= 0 ? 1.0 : std::min(1.0, elapsed_ / command.seconds);
+            fingers(command.amount + (command.amountEnd - command.amount) * t, TouchPhase::Moved);
+            if (t + kTimeSlack >= 1.0) {
+                phase_ = 2;
+            }
+            return Step::NeedsFrame;
+        }
+        case 2:
+            fingers(command.amountEnd, TouchPhase::Ended);
             phase_ = 3;
             return Step::NeedsFrame;
         default:

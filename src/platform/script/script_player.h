@@ -66,6 +66,7 @@ class ScriptPlayer {
     Step run(const ScriptCommand& command, double dt);
     Step tapAt(Vec2 screen, const Node* meant, const ScriptCommand& command);
     Step drag(const ScriptCommand& command, double dt);
+    Step pinch(const ScriptCommand& command, double dt);
     Step waitFor(const ScriptCommand& command, double dt, bool reached, const std::string& what);
     Step takeScreenshot(const ScriptCommand& command);
     Step fail(const ScriptCommand& command, std::string message);
