@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/scene/button.h"
+#include "platform/scene/image.h"
+#include "platform/scene/scroll_view.h"
+#include "platform/scene/text.h"
+#include "platform/script/script.h"
+#include "platform/script/script_player.h"
+
+namespace catcorp {
+namespace {
+
+constexpr double kFrame = 0.02;
+constexpr std::int64_t kStartMs = 1'767'225'600'000;
+
+// A small interface with no window: a counting button "확인", a wider button "모두 확인",
+// a hidden label, a cover that can be laid over everything, and a scroll list of 30 rows.
+class ScriptPlayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("catcorp-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        EngineConfig config;
+        config.dataDir = dir_ / "data";
+        config.language = Language::Korean;
+        config.clock = std::make_unique<ManualClock>(kStartMs, 540);
+        engine_ = std::make_unique<Engine>(std::move(config));
+        Node& canvas = engine_->scene().canvasRoot();
+
+        // Centre of the canvas: script point 540 960.
+        ok_ = &makeButton(canvas, "Ok", "확인", {0, 0}, [this] { ++okClicks_; });
+        count_ = &canvas.createChild("Count");
+        count_->setPosition(Vec2{0, 300});
+        count_->setSize({400, 100});
+        countText_ = &count_->add<Text>("0");
+        makeButton(canvas, "OkAll", "모두 확인", {0, -300}, [this] { ++okAllClicks_; });
+
+        secret_ = &canvas.createChild("Secret");
+        secret_->setPosition(Vec2{0, 600});
+        secret_->setSize({400, 100});
+        secret_->add<Text>("숨김");
+        secret_->setActive(false);
+
+        // A list in the lower part of the canvas: rows of 100 units, 4 rows on view.
+        Node& list = canvas.createChild("List");
+        list.setAnchor({0.5f, 0.0f});
+        list.setPivot({0.5f, 0.0f});
+        list.setPosition(Vec2{0, 40});
+        list.setSize({800, 400});
+        list.add<Image>().setColor(Color::rgb8(240, 230, 220));
+        Node& content = list.createChild("Content");
+        content.setAnchors({0, 1}, {1, 1});
+        content.setPivot({0.5f, 1.0f});
+        content.setSize({0, 3000});
+        for (int i = 1; i <= 30; ++i) {
+            Node& row = content.createChild("Row" + std::to_string(i));
+            row.setAnchors({0, 1}, {1, 1});
+            row.setPivot({0.5f, 1.0f});
+            row.setPosition(Vec2{0, -100.0f * static_cast<float>(i - 1)});
+            row.setSize({0, 100});
+            // Two digits, so that no row's text is a part of another's.
+            row.add<Text>((i < 10 ? "항목 0" : "항목 ") + std::to_string(i));
+        }
+        list_ = &list.add<ScrollView>();
+        list_->setContent(&content);
+
+        cover_ = &canvas.createChild("Cover");
+        cover_->stretchToParent();
+        cover_->add<Image>().setColor(Color{0, 0, 0, 0.5f});
+        cover_->setActive(false);
+
+        engine_->frame(kFrame);
+    }
+
+    void TearDown() override {
+        engine_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    Node& makeButton(Node& parent, const std::string& name, const std::string& label, Vec2 at,
+                     std::function<void()> onClick) {
+        Node& node = parent.createChild(name);
+        node.setPosition(at);
+        node.setSize({360, 120});
+        node.add<Image>().setColor(Color::rgb8(184, 122, 1));
+        node.add<Button>(std::move(onClick));
+        Node& text = node.createChild("Label");
+        text.stretchToParent();
+        text.add<Text>(label);
+        return node;
+    }
+
+    ScriptStatus play(const std::string& text, ScriptPlayerOptions options = {}) {
+        auto parsed = parseScript(text, "t.txt");
+        EXPECT_TRUE(parsed.ok()) << formatScriptParseErrors(parsed);
+        player_ = std::make_unique<ScriptPlayer>(std::move(parsed.script), *engine_, options);
+        return playScript(*player_, *engine_, kFrame, 100'000);
+    }
+
+    std::int64_t nowMs() const { return engine_->clock().utcNowMs(); }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<ScriptPlayer> player_;
+    Node* ok_ = nullptr;
+    Node* count_ = nullptr;
+    Text* countText_ = nullptr;
+    Node* secret_ = nullptr;
+    Node* cover_ = nullptr;
+    ScrollView* list_ = nullptr;
+    int okClicks_ = 0;
+    int okAllClicks_ = 0;
+};
+
+TEST_F(ScriptPlayerTest, TapsReachButtonsThroughRealInputAndChecksPass) {
+    ok_->get<Button>()->onClick([this] { countText_->setLiteral(std::to_string(okClicks_)); });
+    const auto status = play(
+        "expect-text Canvas/Count \"0\"\n"
+        "tap-text \"확인\"\n"  // exact text wins over "모두 확인"
+        "tap-node Canvas/Ok\n"
+        "tap 540 960\n"  // the middle of the canvas, where Ok sits
+        "expect-text Canvas/Count \"3\"\n"
+        "expect-text Canvas/Ok \"확인\"\n"  // a button reads as its label
+        "tap-text \"모두\"\n"               // contained text, when nothing reads it exactly
+        "expect-seen \"모두 확\"\n"
+        "expect-not-seen \"숨김\"\n"
+        "expect-hidden Canvas/Secret\n"
+        "expect-hidden Canvas/NoSuchNode\n"
+        "expect-visible Canvas/Ok\n");
+    ASSERT_EQ(status, ScriptStatus::Passed) << player_->failure().describe();
+    EXPECT_EQ(okClicks_, 3);
+    EXPECT_EQ(okAllClicks_, 1);
+}
+
+TEST_F(ScriptPlayerTest, FailuresNameTheLineWhatWentWrongAndTheVisibleTexts) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* message;
+        bool covered = false;
+    };
+    const std::vector<Case> cases = {
+        {"tap-text \"없음\"", 1, "no visible text reads \"없음\""},
+        {"wait 0.1s\nexpect-text Canvas/Count \"5\"", 2,
+         "Canvas/Count reads \"0\", expected \"5\""},
+        {"expect-visible Canvas/Secret", 1, "exists but is not visible"},
+        {"expect-visible Canvas/Nope", 1, "there is no node Canvas/Nope"},
+        {"expect-hidden Canvas/Ok", 1, "Canvas/Ok is visible"},
+        {"# comment\n\nexpect-seen \"숨김\"", 3, "no visible text reads \"숨김\""},
+        {"expect-not-seen \"확인\"", 1, "\"확인\" is visible"},
+        {"wait-until-seen \"숨김\" 0.5s", 1, "did not appear within 0.5 s of game time"},
+        {"wait-until-visible Canvas/Secret 1s", 1, "Canvas/Secret did not appear within 1 s"},
+        {"tap-node Canvas/Secret", 1, "Canvas/Secret is not visible"},
+        {"tap-node Canvas/Gone", 1, "there is no node Canvas/Gone"},
+        {"expect-text Canvas/List \"x\"", 1, "Canvas/List reads \"항목 01\""},
+        {"tap-text \"확인\"", 1, "covered by Canvas/Cover", true},
+        {"tap-node Canvas/OkAll", 1, "covered by Canvas/Cover", true},
+        {"screenshot shot", 1, "no display"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        cover_->setActive(c.covered);
+        okClicks_ = 0;
+        ASSERT_EQ(play(c.script), ScriptStatus::Failed);
+        const ScriptFailure& failure = player_->failure();
+        EXPECT_EQ(failure.line, c.line);
+        EXPECT_NE(failure.message.find(c.message), std::string::npos) << failure.message;
+        EXPECT_EQ(okClicks_, 0);
+        const auto& seen = failure.visibleTexts;
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "모두 확인"), seen.end());
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), "숨김"), seen.end());
+        const std::string report = failure.describe();
+        EXPECT_NE(report.find("t.txt:" + std::to_string(c.line) + ": "), std::string::npos)
+            << report;
+        EXPECT_NE(report.find("\"모두 확인\""), std::string::npos) << report;
+    }
+}
+
+TEST_F(ScriptPlayerTest, WaitRunsGameTimeWhileAdvanceOnlyJumpsTheClock) {
+    bool timerFired = false;
+    engine_->loop().after(60.0, [&] { timerFired = true; });
+    const std::int64_t start = nowMs();
+    ASSERT_EQ(play("wait 1s"), ScriptStatus::Passed);
+    EXPECT_NEAR(static_cast<double>(nowMs() - start), 1000.0, kFrame * 1000.0 + 1);
+
+    const std::int64_t beforeJump = nowMs();
+    ASSERT_EQ(play("advance 8h\nadvance 1h30m"), ScriptStatus::Passed);
+    // Both jumps happen between the same two frames: no game time passes in between.
+    EXPECT_NEAR(static_cast<double>(nowMs() - beforeJump), 34'200'000.0, kFrame * 1000.0 + 1);
+    EXPECT_FALSE(timerFired) << "a clock jump must not run the game's own timers";
+}
+
+TEST_F(ScriptPlayerTest, WaitUntilSeenStopsWaitingWhenTheTextAppears) {
+    engine_->loop().after(0.5, [this] { secret_->setActive(true); });
+    const std::int64_t start = nowMs();
+    ASSERT_EQ(play("wait-until-seen \"숨김\" 5s\nexpect-visible Canvas/Secret"),
+              ScriptStatus::Passed)
+        << player_->failure().describe();
+    const double waitedMs = static_cast<double>(nowMs() - start);
+    EXPECT_GE(waitedMs, 500.0 - 1);
+    EXPECT_LT(waitedMs, 700.0);
+}
+
+TEST_F(ScriptPlayerTest, DragScrollsTheListSoLaterRowsComeIntoView) {
+    ASSERT_EQ(play("expect-seen \"항목 01\"\nexpect-not-seen \"항목 12\""), ScriptStatus::Passed)
+        << player_->failure().describe();
+    // The list spans canvas y 40..440 from the bottom: script y 1480..1880 from the top.
+    ASSERT_EQ(play("drag 540 1850 540 1500 0.2s\nwait 0.5s"), ScriptStatus::Passed)
+        << player_->failure().describe();
+    EXPECT_GT(list_->scrollOffset(), 300.0f);
+    ASSERT_EQ(play("expect-not-seen \"항목 01\""), ScriptStatus::Passed)
+        << player_->failure().describe();
+}
+
+TEST_F(ScriptPlayerTest, BackKeyReachesTheGame) {
+    int backs = 0;
+    engine_->loop().onUpdate([&](double) {
+        if (engine_->input().backPressedThisFrame()) {
+            ++backs;
+        }
+    });
+    ASSERT_EQ(play("back\nback"), ScriptStatus::Passed);
+    EXPECT_EQ(backs, 2);
+}
+
+}  // namespace
+}  // namespace catcorp
