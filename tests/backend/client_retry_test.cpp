@@ -218,13 +218,19 @@ TEST_F(ClientRetry, StormOfSavesEndsWithTheNewestTextPerKey) {
 
     const std::vector<std::string> keys = {"AllData", "CatData", "KakaoData", "ItemData"};
     std::map<std::string, std::string> newest;
-    std::vector<Answer<WriteResult>> answers(200);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        const std::string& key = keys[i % keys.size()];
-        newest[key] = key + " #" + std::to_string(i);
-        client->writeUserData(key, newest[key], answers[i].ok(), answers[i].fail());
-        if (i % 7 == 0)
-            queue.drain();
+    std::vector<Answer<WriteResult>> answers;
+    answers.reserve(240);
+    for (int round = 0; round < 60; ++round) {
+        for (const auto& key : keys) {
+            newest[key] = key + " #" + std::to_string(round);
+            auto& a = answers.emplace_back();
+            client->writeUserData(key, newest[key], a.ok(), a.fail());
+        }
+        // Every few rounds the game runs its loop until the saves so far went through, so
+        // that many requests meet the faults (between those, saves of a key merge).
+        if (round % 3 == 2) {
+            ASSERT_TRUE(drainUntil(queue, [&] { return client->pendingWrites() == 0; }));
+        }
     }
     EXPECT_TRUE(client->flush(std::chrono::seconds(20)));
     queue.drain();

@@ -82,7 +82,9 @@ class ClientOverTransport : public ::testing::TestWithParam<Kind> {
     }
 
     void TearDown() override {
+        // Close the kept-alive connections first, so the server need not wait them out.
         client.reset();
+        transport.reset();
         if (http)
             http->stop();
     }

@@ -90,11 +90,14 @@ void Client::once(WireRequest request, bool needsSession, Decode decode,
                 post([fail, e = kNotLoggedIn] { fail(e); });
             return;
         }
-        request.bearer = ticket;
+        // Only calls made for the signed-in player carry its ticket; a refused account
+        // password (also a 401) says nothing about the session.
+        if (needsSession)
+            request.bearer = ticket;
         const WireResponse response = transport_->send(request);
         auto outcome = decode(response);
         if (auto* error = std::get_if<Error>(&outcome)) {
-            if (error->status == 401 && !ticket.empty())
+            if (error->status == 401 && needsSession)
                 sessionRejected(ticket);
             logLine(request.path + " failed: " + error->code + " " + error->message);
             if (fail)
@@ -260,12 +263,17 @@ void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
             settled = writes_.succeeded(job.key, *result, now);
         } else {
             Error error = std::get<Error>(outcome);
-            const bool sameSession = session_ && session_->ticket == ticket;
-            if (error.status == 401 && sameSession)
+            if (error.status == 401 && session_ && session_->ticket == ticket) {
                 dropSessionLocked(error);
-            const bool retry = wire::retryable(error) && sameSession && !stopping_;
-            if (wire::retryable(error) && !sameSession) {
-                error = {0, "logged_out", "signed out before the save reached the server"};
+            }
+            // The player may have signed in again meanwhile (a new ticket): the save goes on
+            // under the new session. Another player's session never takes it.
+            const bool samePlayer = session_ && session_->playerId == job.playerId;
+            const bool renewed = error.status == 401 && samePlayer;
+            const bool retry = (wire::retryable(error) || renewed) && samePlayer && !stopping_;
+            if (!samePlayer && wire::retryable(error)) {
+                error = {error.status, "logged_out",
+                         "signed out before the save reached the server"};
             }
             logLine("save of " + job.key + (retry ? " will be retried: " : " failed: ") +
                     error.code + " " + error.message);

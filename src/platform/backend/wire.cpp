@@ -1,5 +1,6 @@
 #include "platform/backend/wire.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -163,6 +164,9 @@ Outcome<WriteResult> decodeWrite(const WireResponse& response, const std::string
         WriteResult r;
         // An answer that does not name the key did not store it.
         r.version = asInt64(body.at("versions").at(key));
+        if (auto it = body.find("ignored"); it != body.end() && it->is_array()) {
+            r.ignored = std::find(it->begin(), it->end(), key) != it->end();
+        }
         r.serverTime = serverTimeOf(body);
         return r;
     });
