@@ -108,6 +108,15 @@ std::size_t MainLoop::pendingTimers() const {
     return timers_.size();
 }
 
+std::optional<double> MainLoop::nextTimerDue() const {
+    std::optional<double> due;
+    for (const Timer& t : timers_) {
+        if (!due || t.due < *due)
+            due = t.due;
+    }
+    return due;
+}
+
 void MainLoop::runUpdates(std::vector<std::unique_ptr<Update>>& list, double dt) {
     ++updateDepth_;
     // Updates added while running start next frame; pointers stay valid while the vector grows.

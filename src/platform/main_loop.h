@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/main_thread_queue.h"
@@ -59,6 +60,9 @@ class MainLoop {
     std::uint64_t frameCount() const { return frames_; }
     // Number of timers waiting to run (animation and dirty-tracking use it).
     std::size_t pendingTimers() const;
+    // Game time at which the earliest timer is due; nullopt when none is set. The window
+    // sleeps until then when nothing moves.
+    std::optional<double> nextTimerDue() const;
 
   private:
     struct Timer {
