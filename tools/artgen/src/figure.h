@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "look.h"
+
+// A cat's figure at its desk, split into parts the game moves on their own (breathing body,
+// typing arms, wagging tail, batting paw, twitching ears). Figures are drawn in design units
+// (head about 100 wide, the cat sitting on y = 0) and scaled into the figure's SVG, whose centre
+// is the seat point.
+namespace catcorp::artgen {
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+struct FigurePart {
+    std::string name;    // "Body", "Head", "Tail", "Arm_L", ...
+    std::string motion;  // how the game may move it: breathe, type, wag, bat, twitch, nod, pulse
+    Box box;             // design units
+    double pivotX = 0, pivotY = 0;
+    std::string markup;  // design units
+};
+
+enum class Pose { FrontWork, SideWork, SidePlaying };
+
+// `facing` is -1 for the side poses as drawn (looking left) and 1 for a cat's own right-facing
+// drawing; it is ignored for the front pose.
+std::vector<FigurePart> drawFigure(const Look& look, Pose pose, int facing);
+
+// Design units to the figure's SVG units: x' = x * kFigureScale, y' = (y - kSeatY) * kFigureScale.
+inline constexpr double kFigureScale = 0.38;
+inline constexpr double kSeatY = -80;
+// The figure's box in design units (centred on the seat point).
+inline constexpr Box kFigureBox{-125, -245, 250, 330};
+
+}  // namespace catcorp::artgen
