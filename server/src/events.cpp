@@ -6,10 +6,10 @@ namespace catcorp::server {
 
 Result<json> postEvents(Backend& b, Call& call, const json& body) {
     const Limits& l = b.settings.limits;
-    auto events = body.find("events");
-    if (events == body.end() || !events->is_array())
+    if (!body.contains("events") || !body.at("events").is_array())
         return Error{"bad_request", "\"events\" must be an array of {\"name\",\"time\"}"};
-    if (events->size() > l.maxEventsPerRequest)
+    const json& events = body.at("events");
+    if (events.size() > l.maxEventsPerRequest)
         return Error{"too_many_events",
                      "at most " + std::to_string(l.maxEventsPerRequest) + " events per request"};
     struct Event {
@@ -17,7 +17,7 @@ Result<json> postEvents(Backend& b, Call& call, const json& body) {
         std::optional<std::int64_t> time;
     };
     std::vector<Event> parsed;
-    for (const auto& e : *events) {
+    for (const auto& e : events) {
         if (!e.is_object())
             return Error{"bad_request", "each event must be an object"};
         auto name = requireText(e, "name", l.maxNameLength);

@@ -62,6 +62,12 @@ Status HttpServer::start(const std::string& address, int port) {
     };
     // One byte over the limit lets the service answer with its own JSON error; the library would
     // refuse a larger declared body with a bare 413.
+    // Address reuse only: the library's default also sets SO_REUSEPORT, which would let a second
+    // server start on a port that is in use and quietly share its connections.
+    m.http.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     m.http.set_payload_max_length(s.limits.maxBodyBytes + 1);
     m.http.set_keep_alive_max_count(100000);
     m.http.set_read_timeout(30, 0);
