@@ -1,0 +1,100 @@
+// The catcorp program: the game in a portrait window, or headless with a scripted player.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/engine.h"
+#include "platform/scene/image.h"
+#include "platform/scene/text.h"
+#include "platform/sdl/app_runner.h"
+
+// The game provides its scene builder in core/game_scene.h:
+//     void buildGameScene(Engine&, const AppOptions&);
+#if __has_include("core/game_scene.h")
+#include "core/game_scene.h"
+#define CATCORP_HAS_GAME_SCENE 1
+#endif
+
+namespace {
+
+using namespace catcorp;
+
+// Shown until the game's own scene exists: the name, the version and a loading gauge that
+// fills over the boot time.
+[[maybe_unused]] void buildPlaceholderScene(Engine& engine, const AppOptions&) {
+    Node& canvas = engine.scene().canvasRoot();
+
+    Node& bg = canvas.createChild("Background");
+    bg.stretchToParent();
+    bg.add<Image>().setColor(Color::rgb8(0xFF, 0xF6, 0xE9));
+
+    Node& title = canvas.createChild("Title");
+    title.setAnchor({0.5f, 0.62f});
+    title.setSize({960, 200});
+    Text& t = title.add<Text>("CatCorp", 120.0f);
+    t.setBold(true);
+    t.setColor(Color::rgb8(0x4F, 0x36, 0x34));
+
+    Node& sub = canvas.createChild("Subtitle");
+    sub.setAnchor({0.5f, 0.53f});
+    sub.setSize({960, 100});
+    Text& s = sub.add<Text>("고양이 회사에 오신 것을 환영합니다", 48.0f);
+    s.setColor(Color::rgb8(0x8A, 0x5A, 0x44));
+
+    Node& version = canvas.createChild("Version");
+    version.setAnchor({0.5f, 0.06f});
+    version.setSize({960, 60});
+    Text& v = version.add<Text>(std::string("v") + CATCORP_VERSION, 32.0f);
+    v.setColor(Color::rgb8(0x8A, 0x5A, 0x44));
+
+    Node& track = canvas.createChild("Gauge");
+    track.setAnchor({0.5f, 0.3f});
+    track.setSize({600, 48});
+    track.add<Image>().setColor(Color::rgb8(0xF3, 0xD9, 0xB8));
+    Node& fillNode = track.createChild("Fill");
+    fillNode.stretchToParent();
+    Image& fill = fillNode.add<Image>();
+    fill.setColor(Color::rgb8(0xFF, 0xD6, 0x6B));
+    fill.setFillAmount(0.0f);
+
+    // The boot scene lasts 2.75 s; the gauge shows it passing.
+    auto elapsed = std::make_shared<double>(0.0);
+    engine.loop().onUpdate([&fill, elapsed](double dt) {
+        if (*elapsed >= 2.75) {
+            return;
+        }
+        *elapsed += dt;
+        fill.setFillAmount(static_cast<float>(std::min(1.0, *elapsed / 2.75)));
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const catcorp::AppOptionsResult parsed =
+        catcorp::parseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.help) {
+        std::fputs(catcorp::appUsage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "catcorp: %s\n%s", parsed.error.c_str(), catcorp::appUsage().c_str());
+        return 2;
+    }
+#ifdef CATCORP_HAS_GAME_SCENE
+    const catcorp::SceneBuilder build = catcorp::buildGameScene;
+#else
+    const catcorp::SceneBuilder build = buildPlaceholderScene;
+#endif
+    const catcorp::sdl::RunResult result = catcorp::sdl::runApp(parsed.options, build);
+    if (!result.report.empty()) {
+        std::fputs(result.report.c_str(), stderr);
+    }
+    for (const auto& shot : result.screenshots) {
+        std::printf("screenshot: %s\n", shot.string().c_str());
+    }
+    return result.exitCode;
+}

@@ -1,0 +1,260 @@
+#include "platform/sdl/app_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/script/script_player.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_log.h"
+#include "platform/sdl/sdl_services.h"
+
+namespace catcorp::sdl {
+namespace {
+
+// Game time in seconds of a headless run without a script: long enough for the boot scene.
+constexpr double kHeadlessSecondsWithoutScript = 3.0;
+
+}  // namespace
+
+std::unique_ptr<AppHost> AppHost::create(const AppOptions& options, std::string& error) {
+    std::unique_ptr<AppHost> host(new AppHost(options));
+    if (options.headless) {
+        // A headless run is a test or a tool: it stays silent.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    InputMapper::setHints();
+    if (SDL_Init(options.headless ? 0 : SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    host->sdlStarted_ = true;
+
+    EngineConfig config;
+    config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    config.language = options.language;
+    config.seed = options.seed;
+    // Scripts and headless runs play on a clock that only moves with the frames, so waiting
+    // minutes or jumping hours costs nothing.
+    if (options.headless || !options.script.empty()) {
+        config.clock = std::make_unique<ManualClock>();
+    }
+    auto engine = std::make_unique<Engine>(std::move(config));
+
+    SdlDisplay::Config dc;
+    dc.headless = options.headless;
+    dc.width = options.width;
+    dc.height = options.height;
+    host->display_ = SdlDisplay::create(dc, engine->assetPaths(), error);
+    if (!host->display_) {
+        return nullptr;
+    }
+    host->engine_ = std::move(engine);
+    Engine& e = *host->engine_;
+    e.attachDisplay(host->display_.get());
+    e.attachAudio(std::make_unique<SdlAudio>(e.assetPaths()));
+    MainThreadQueue* queue = &e.queue();
+    e.attachAssets(std::make_unique<SdlAssetLoader>(
+        e.assetPaths(), [queue](std::function<void()> f) { queue->post(std::move(f)); }));
+    Localization* lang = &e.localization();
+    e.attachTextMeasurer(std::make_unique<SdlTextMeasurer>([lang] { return lang->language(); }));
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    host->display_->windowSizes(ww, wh, pw, ph);
+    host->mapper_.setWindowSize(ww, wh, pw, ph);
+    return host;
+}
+
+AppHost::~AppHost() {
+    if (engine_) {
+        engine_->attachDisplay(nullptr);
+    }
+    engine_.reset();
+    display_.reset();
+    if (sdlStarted_) {
+        SDL_Quit();
+    }
+}
+
+void AppHost::syncLanguage() {
+    const char* code = languageCode(engine_->localization().language());
+    if (display_->scene().language() != code) {
+        display_->scene().setLanguage(code);
+        engine_->requestRedraw();
+    }
+}
+
+RunResult AppHost::run(const SceneBuilder& build) {
+    if (build) {
+        build(*engine_, options_);
+    }
+    if (!options_.script.empty()) {
+        return runScript();
+    }
+    return options_.headless ? runHeadlessFrames() : runWindow();
+}
+
+RunResult AppHost::runHeadlessFrames() {
+    RunResult result;
+    const int frames = static_cast<int>(std::lround(kHeadlessSecondsWithoutScript / kFrameSeconds));
+    for (int i = 0; i < frames && !engine_->quitRequested(); ++i) {
+        syncLanguage();
+        engine_->frame(kFrameSeconds);
+    }
+    if (!options_.screenshotDir.empty()) {
+        const auto file = options_.screenshotDir / "headless.png";
+        engine_->requestRedraw();
+        engine_->frame(kFrameSeconds);
+        if (std::string err = display_->screenshot(file); !err.empty()) {
+            result.exitCode = 1;
+            result.report = "screenshot " + file.string() + ": " + err;
+        } else {
+            result.screenshots.push_back(file);
+        }
+    }
+    return result;
+}
+
+RunResult AppHost::runScript() {
+    RunResult result;
+    ScriptParseResult parsed = loadScriptFile(options_.script.string());
+    if (!parsed.ok()) {
+        result.exitCode = 2;
+        for (const ScriptParseError& e : parsed.errors) {
+            result.report += options_.script.string() + ":" + std::to_string(e.line) + ": " +
+                             e.source + "\n    " + e.message + "\n";
+        }
+        return result;
+    }
+    ScriptPlayerOptions po;
+    po.screenshotDir = options_.screenshotDir;
+    ScriptPlayer player(std::move(parsed.script), *engine_, po);
+    bool running = true;
+    auto next = std::chrono::steady_clock::now();
+    while (running && !engine_->quitRequested() &&
+           player.update(kFrameSeconds) == ScriptStatus::Running) {
+        if (!display_->headless()) {
+            // In a window the script plays at the speed a person would see it.
+            SDL_Event e;
+            while (SDL_PollEvent(&e) != 0) {
+                handle(e, running);
+            }
+            next += std::chrono::microseconds(16667);
+            const auto now = std::chrono::steady_clock::now();
+            if (next > now) {
+                SDL_Delay(static_cast<Uint32>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count()));
+            } else {
+                next = now;
+            }
+        }
+        syncLanguage();
+        engine_->frame(kFrameSeconds);
+    }
+    result.screenshots = player.screenshots();
+    if (player.status() == ScriptStatus::Failed) {
+        result.exitCode = 1;
+        result.report = player.failure().describe();
+    } else if (player.status() == ScriptStatus::Running) {
+        result.exitCode = 1;
+        result.report = options_.script.string() + ": stopped before the script ended (" +
+                        (running ? "the game quit" : "the window was closed") + ")\n";
+    }
+    return result;
+}
+
+bool AppHost::handle(const SDL_Event& e, bool& running) {
+    if (e.type == SDL_QUIT) {
+        running = false;
+        return true;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN: {
+                int ww = 0, wh = 0, pw = 0, ph = 0;
+                display_->windowSizes(ww, wh, pw, ph);
+                mapper_.setWindowSize(ww, wh, pw, ph);
+                engine_->requestRedraw();
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+    std::vector<InputEvent> events;
+    mapper_.translate(e, events);
+    for (const InputEvent& ev : events) {
+        engine_->input().push(ev);
+    }
+    return !events.empty();
+}
+
+RunResult AppHost::runWindow() {
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    auto last = Clock::now();
+    auto nextFrame = last;
+    bool running = true;
+    while (running && !engine_->quitRequested()) {
+        // When may the next frame run? At the next 60 Hz slot when something moves or waits
+        // to be handled; otherwise when the next timer is due, at the latest after the idle tick.
+        Clock::time_point deadline;
+        if (engine_->needsRedraw() || engine_->input().queued() > 0) {
+            deadline = nextFrame;
+        } else {
+            double wait = kIdleTick;
+            if (const auto due = engine_->loop().nextTimerDue()) {
+                wait = std::clamp(*due - engine_->loop().time(), 0.0, kIdleTick);
+            }
+            deadline = std::max(nextFrame, last + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(wait)));
+        }
+        while (running) {
+            const auto now = Clock::now();
+            if (now >= deadline) {
+                break;
+            }
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, std::max<int>(1, static_cast<int>(ms.count()))) != 0) {
+                bool acted = handle(e, running);
+                while (SDL_PollEvent(&e) != 0) {
+                    acted = handle(e, running) || acted;
+                }
+                if (acted) {
+                    deadline = std::min(deadline, std::max(nextFrame, Clock::now()));
+                }
+            }
+        }
+        const auto now = Clock::now();
+        const double dt = std::min(1.0, std::chrono::duration<double>(now - last).count());
+        last = now;
+        nextFrame = now + frameLength;
+        syncLanguage();
+        engine_->frame(dt);
+    }
+    return {};
+}
+
+RunResult runApp(const AppOptions& options, const SceneBuilder& build) {
+    std::string error;
+    auto host = AppHost::create(options, error);
+    if (!host) {
+        RunResult r;
+        r.exitCode = 3;
+        r.report = error + "\n";
+        return r;
+    }
+    return host->run(build);
+}
+
+RunResult runHeadless(AppOptions options, const SceneBuilder& build) {
+    options.headless = true;
+    return runApp(options, build);
+}
+
+}  // namespace catcorp::sdl

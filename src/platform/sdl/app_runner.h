@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+
+// Running the game (or any scene) on the SDL layer, without exposing SDL: the catcorp program
+// calls runApp; tests and tools call runHeadless to play a scene and a script in-process.
+namespace catcorp::sdl {
+
+struct RunResult {
+    int exitCode = 0;    // 0 passed / quit normally, 1 script failed, 2 bad script, 3 no display
+    std::string report;  // what went wrong (the script line and the visible texts)
+    std::vector<std::filesystem::path> screenshots;
+};
+
+// Window or headless as the options say. Builds the scene with `build`, then runs until the
+// player quits, or plays the options' script to its end.
+RunResult runApp(const AppOptions& options, const SceneBuilder& build);
+// Headless whatever the options say.
+RunResult runHeadless(AppOptions options, const SceneBuilder& build);
+
+}  // namespace catcorp::sdl

@@ -1,0 +1,234 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace catcorp::sdl {
+namespace {
+
+SDL_FRect toSdl(const Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+void setMods(SDL_Texture* t, const Color& c) {
+    SDL_SetTextureColorMod(t, Color::to8(c.r), Color::to8(c.g), Color::to8(c.b));
+    SDL_SetTextureAlphaMod(t, Color::to8(c.a));
+}
+
+void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
+          float rotation, bool flipX, bool flipY, const SDL_FPoint* center) {
+    if (rotation == 0.0f && !flipX && !flipY) {
+        SDL_RenderCopyF(r, t, src, &dst);
+        return;
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r, t, src, &dst, rotation, center, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetPaths& paths, FontCache& fonts)
+    : renderer_(renderer),
+      raster_(fonts),
+      sprites_(renderer,
+               [&] {
+                   std::vector<std::filesystem::path> roots;
+                   for (const auto& root : paths.roots()) {
+                       roots.push_back(root / "sprites");
+                   }
+                   return roots;
+               }()),
+      texts_(renderer, raster_) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s != nullptr) {
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        white_ = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (white_ != nullptr) {
+            SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        }
+    }
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (white_ != nullptr) {
+        SDL_DestroyTexture(white_);
+    }
+}
+
+void SceneRenderer::draw(const DrawList& list, const Rect& view) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Color::to8(bars_.r), Color::to8(bars_.g), Color::to8(bars_.b),
+                           255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, Color::to8(background_.r), Color::to8(background_.g),
+                           Color::to8(background_.b), 255);
+    const SDL_FRect v = toSdl(view);
+    SDL_RenderFillRectF(renderer_, &v);
+
+    currentClip_ = {-1, -1, -1, -1};
+    for (const DrawCommand& c : list) {
+        if (c.color.a <= 0.0f) {
+            continue;
+        }
+        setClip(c, view);
+        switch (c.kind) {
+            case DrawCommand::Kind::Sprite:
+                drawSprite(c);
+                break;
+            case DrawCommand::Kind::Fill:
+                drawFill(c);
+                break;
+            case DrawCommand::Kind::Text:
+                drawText(c);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::setClip(const DrawCommand& c, const Rect& view) {
+    Rect clip = c.clipped ? intersect(view, c.clip) : view;
+    // Whole pixels: the clip rectangle of SDL is integral.
+    const float x0 = std::floor(clip.x), y0 = std::floor(clip.y);
+    const float x1 = std::ceil(clip.x + clip.w), y1 = std::ceil(clip.y + clip.h);
+    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    if (clip == currentClip_) {
+        return;
+    }
+    currentClip_ = clip;
+    const SDL_Rect r{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
+                     static_cast<int>(clip.h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SceneRenderer::drawSprite(const DrawCommand& c) {
+    if (c.rect.empty() || c.fill <= 0.0f) {
+        return;
+    }
+    Rect dst = c.rect;
+    if (c.preserveAspect) {
+        const Vec2 n = sprites_.naturalSize(c.resource);
+        if (n.x > 0 && n.y > 0) {
+            const float s = std::min(dst.w / n.x, dst.h / n.y);
+            const Vec2 size{n.x * s, n.y * s};
+            dst = {dst.x + (dst.w - size.x) / 2, dst.y + (dst.h - size.y) / 2, size.x, size.y};
+        }
+    }
+    const SpriteCache::Picture& pic = sprites_.get(c.resource, dst.w, dst.h);
+    if (pic.texture == nullptr) {
+        return;
+    }
+    setMods(pic.texture, c.color);
+    const SDL_FPoint center{c.rect.x + c.rect.w / 2 - dst.x, c.rect.y + c.rect.h / 2 - dst.y};
+    if (c.fill < 1.0f) {
+        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(pic.width * c.fill))),
+                           pic.height};
+        SDL_FRect d = toSdl(dst);
+        d.w = dst.w * c.fill;
+        copy(renderer_, pic.texture, &src, d, c.rotation, c.flipX, c.flipY, &center);
+        return;
+    }
+    copy(renderer_, pic.texture, nullptr, toSdl(dst), c.rotation, c.flipX, c.flipY, &center);
+}
+
+void SceneRenderer::drawFill(const DrawCommand& c) {
+    if (c.rect.empty() || white_ == nullptr) {
+        return;
+    }
+    setMods(white_, c.color);
+    SDL_FRect d = toSdl(c.rect);
+    d.w *= std::clamp(c.fill, 0.0f, 1.0f);
+    const SDL_FPoint center{c.rect.w / 2, c.rect.h / 2};
+    copy(renderer_, white_, nullptr, d, c.rotation, false, false, &center);
+}
+
+TextStyle SceneRenderer::styleFor(const DrawCommand& c, int pixelSize) const {
+    TextStyle s;
+    s.lang = lang_;
+    s.pixelSize = pixelSize;
+    s.bold = c.bold;
+    s.wrapWidth = c.wrap ? std::max(1, static_cast<int>(std::floor(c.rect.w))) : 0;
+    s.align = c.hAlign == HAlign::Left    ? LineAlign::Left
+              : c.hAlign == HAlign::Right ? LineAlign::Right
+                                          : LineAlign::Center;
+    return s;
+}
+
+int SceneRenderer::fittedFontSize(const DrawCommand& c) {
+    const int size = std::max(1, static_cast<int>(std::lround(c.fontSize)));
+    if (c.minFontSize <= 0.0f || c.minFontSize >= c.fontSize) {
+        return size;
+    }
+    const auto key = std::make_tuple(std::string(c.text), size, static_cast<int>(c.rect.w),
+                                     static_cast<int>(c.rect.h), c.bold, c.wrap, lang_);
+    if (auto it = fitted_.find(key); it != fitted_.end()) {
+        return it->second;
+    }
+    const int minSize = std::max(1, static_cast<int>(std::lround(c.minFontSize)));
+    auto fits = [&](int px) {
+        const SDL_Point m = raster_.measure(c.text, styleFor(c, px));
+        return static_cast<float>(m.x) <= c.rect.w + 0.5f &&
+               static_cast<float>(m.y) <= c.rect.h + 0.5f;
+    };
+    int chosen = size;
+    if (!fits(size)) {
+        // Largest size in [minSize, size) that fits; the minimum when none does.
+        int lo = minSize, hi = size - 1;
+        chosen = minSize;
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            if (fits(mid)) {
+                chosen = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    }
+    if (fitted_.size() > 4096) {
+        fitted_.clear();
+    }
+    fitted_.emplace(key, chosen);
+    return chosen;
+}
+
+void SceneRenderer::drawText(const DrawCommand& c) {
+    if (c.text.empty() || c.fontSize <= 0.0f) {
+        return;
+    }
+    const TextTextureCache::Entry& e = texts_.get(c.text, styleFor(c, fittedFontSize(c)));
+    if (e.texture == nullptr) {
+        return;
+    }
+    const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+    float x = c.rect.x, y = c.rect.y;
+    switch (c.hAlign) {
+        case HAlign::Left:
+            break;
+        case HAlign::Center:
+            x += (c.rect.w - w) / 2;
+            break;
+        case HAlign::Right:
+            x += c.rect.w - w;
+            break;
+    }
+    switch (c.vAlign) {
+        case VAlign::Top:
+            break;
+        case VAlign::Middle:
+            y += (c.rect.h - h) / 2;
+            break;
+        case VAlign::Bottom:
+            y += c.rect.h - h;
+            break;
+    }
+    // Whole pixels keep the glyphs sharp.
+    const SDL_FRect dst{std::round(x), std::round(y), w, h};
+    setMods(e.texture, c.color);
+    const SDL_FPoint center{c.rect.x + c.rect.w / 2 - dst.x, c.rect.y + c.rect.h / 2 - dst.y};
+    copy(renderer_, e.texture, nullptr, dst, c.rotation, false, false, &center);
+}
+
+}  // namespace catcorp::sdl

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/assets.h"
+#include "platform/scene/draw_list.h"
+#include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/text_raster.h"
+
+// Draws the scene's draw list with an SDL renderer: sprites from the sprite cache, text from
+// the text texture cache (white pictures tinted when drawn), plain colour fills. Everything is
+// clipped to the letterboxed view; the bars around it are cleared to the bar colour.
+namespace catcorp::sdl {
+
+class SceneRenderer {
+  public:
+    SceneRenderer(SDL_Renderer* renderer, const AssetPaths& paths, FontCache& fonts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Language of the texts (chooses the font face: Korean, Japanese or Chinese forms).
+    void setLanguage(std::string lang) { lang_ = std::move(lang); }
+    const std::string& language() const { return lang_; }
+    void setBackground(Color c) { background_ = c; }
+    void setBarColor(Color c) { bars_ = c; }
+
+    // Clears the target and draws the list. `view` is the letterboxed area, pixels.
+    void draw(const DrawList& list, const Rect& view);
+
+    // The font size a text command is drawn at: its size, shrunk (down to its minimum, when it
+    // has one) until the text fits its rectangle.
+    int fittedFontSize(const DrawCommand& text);
+
+    SpriteCache& sprites() { return sprites_; }
+    TextTextureCache& texts() { return texts_; }
+    TextRasterizer& rasterizer() { return raster_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+  private:
+    void drawSprite(const DrawCommand& c);
+    void drawFill(const DrawCommand& c);
+    void drawText(const DrawCommand& c);
+    void setClip(const DrawCommand& c, const Rect& view);
+    TextStyle styleFor(const DrawCommand& c, int pixelSize) const;
+
+    SDL_Renderer* renderer_;
+    TextRasterizer raster_;
+    SpriteCache sprites_;
+    TextTextureCache texts_;
+    SDL_Texture* white_ = nullptr;
+    std::string lang_ = "ko";
+    Color background_ = Color::rgb8(0xFF, 0xF6, 0xE9);
+    Color bars_ = Color::black();
+    Rect currentClip_;
+    // Fitted font sizes by (text, size, box width, box height, bold, wrap).
+    std::map<std::tuple<std::string, int, int, int, bool, bool, std::string>, int> fitted_;
+};
+
+}  // namespace catcorp::sdl

@@ -1,0 +1,153 @@
+#include "platform/sdl/sdl_display.h"
+
+#include "platform/sdl/sdl_log.h"
+#include "platform/sdl/surface_pixels.h"
+#include "platform/sdl/svg_raster.h"
+
+namespace catcorp::sdl {
+
+std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const AssetPaths& paths,
+                                               std::string& error) {
+    std::unique_ptr<SdlDisplay> d(new SdlDisplay());
+    if (config.headless) {
+        // No video driver at all: the software renderer draws straight into our surface.
+        d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+        if (d->surface_ == nullptr) {
+            error = std::string("cannot make a frame buffer: ") + SDL_GetError();
+            return nullptr;
+        }
+        d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot start the video system: ") + SDL_GetError();
+            return nullptr;
+        }
+        d->videoStarted_ = true;
+        d->window_ =
+            SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             config.width, config.height, SDL_WINDOW_RESIZABLE);
+        if (d->window_ == nullptr) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
+        SDL_SetWindowMinimumSize(d->window_, 90, 160);
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
+        if (d->renderer_ == nullptr) {
+            d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (d->renderer_ == nullptr) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->fonts_ = std::make_unique<FontCache>();
+    d->scene_ = std::make_unique<SceneRenderer>(d->renderer_, paths, *d->fonts_);
+    return d;
+}
+
+SdlDisplay::~SdlDisplay() {
+    scene_.reset();  // textures go before their renderer
+    fonts_.reset();
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+Vec2 SdlDisplay::size() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        return {1, 1};
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlDisplay::windowSizes(int& windowW, int& windowH, int& pixelW, int& pixelH) const {
+    SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
+    if (window_ != nullptr) {
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+    } else {
+        windowW = pixelW;
+        windowH = pixelH;
+    }
+}
+
+void SdlDisplay::keep(const DrawList& commands, const Rect& viewport) {
+    kept_ = commands;
+    keptStrings_.clear();
+    for (DrawCommand& c : kept_) {
+        if (!c.resource.empty()) {
+            c.resource = keptStrings_.emplace_back(c.resource);
+        }
+        if (!c.text.empty()) {
+            c.text = keptStrings_.emplace_back(c.text);
+        }
+    }
+    keptView_ = viewport;
+}
+
+void SdlDisplay::render(const DrawList& commands, const Rect& viewport) {
+    scene_->draw(commands, viewport);
+    if (window_ != nullptr) {
+        keep(commands, viewport);
+    }
+    SDL_RenderPresent(renderer_);
+    ++frames_;
+}
+
+RgbaImage SdlDisplay::readFrame() {
+    RgbaImage image;
+    if (surface_ != nullptr) {
+        image = surfaceToRgba(surface_);
+    } else {
+        scene_->draw(kept_, keptView_);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        image = RgbaImage(w, h);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                 w * 4) != 0) {
+            logWarningOnce("display", std::string("cannot read the frame: ") + SDL_GetError());
+            return {};
+        }
+        SDL_RenderPresent(renderer_);
+    }
+    // The picture on screen is opaque whatever the frame buffer's alpha says.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = 255;
+    }
+    return image;
+}
+
+std::string SdlDisplay::screenshot(const std::filesystem::path& file) {
+    RgbaImage image = readFrame();
+    if (image.empty()) {
+        return "no frame to save";
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    return writePng(image, file.string());
+}
+
+void SdlDisplay::setKeepScreenAwake(bool awake) {
+    if (window_ == nullptr) {
+        return;
+    }
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+}  // namespace catcorp::sdl

@@ -1,0 +1,157 @@
+#include "platform/sdl/sprite_cache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sdl/sdl_log.h"
+#include "platform/sdl/surface_pixels.h"
+#include "platform/sdl/svg_raster.h"
+
+namespace catcorp::sdl {
+
+namespace fs = std::filesystem;
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::vector<fs::path> roots,
+                         std::size_t pixelBudget)
+    : renderer_(renderer), roots_(std::move(roots)), budget_(pixelBudget) {}
+
+SpriteCache::~SpriteCache() {
+    for (Item& item : lru_) {
+        if (item.picture.texture != nullptr) {
+            SDL_DestroyTexture(item.picture.texture);
+        }
+    }
+}
+
+int SpriteCache::sizeStep(float pixels) {
+    // Steps of a quarter octave (about 19 %): 4, 5, 6, 7, 8, 10, 11, 13, 16, 19, 23, 27, 32, ...
+    if (!(pixels > 4.0f)) {
+        return 4;
+    }
+    const float quarterOctaves = std::ceil(std::log2(pixels / 4.0f) * 4.0f - 1e-4f);
+    return std::max(4,
+                    static_cast<int>(std::ceil(4.0f * std::exp2(quarterOctaves / 4.0f) - 1e-3f)));
+}
+
+SpriteCache::Source& SpriteCache::source(std::string_view name) {
+    if (auto it = sources_.find(name); it != sources_.end()) {
+        return it->second;
+    }
+    Source src;
+    for (const fs::path& root : roots_) {
+        for (const char* ext : {".svg", ".png"}) {
+            fs::path p = root / (std::string(name) + ext);
+            std::error_code ec;
+            if (fs::is_regular_file(p, ec)) {
+                src.file = p;
+                src.svg = std::string_view(ext) == ".svg";
+                break;
+            }
+        }
+        if (!src.file.empty()) {
+            break;
+        }
+    }
+    if (src.file.empty()) {
+        logWarningOnce("sprites", "no picture named '" + std::string(name) + "'");
+    } else if (src.svg) {
+        std::ifstream in(src.file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        src.svgText = text.str();
+        double w = 0, h = 0;
+        if (svgNaturalSize(src.svgText, w, h)) {
+            src.natural = {static_cast<float>(w), static_cast<float>(h)};
+        } else {
+            logWarningOnce("sprites", src.file.string() + ": the drawing declares no size");
+        }
+    } else {
+        ImageResult img = loadImageFile(src.file.string());
+        if (img) {
+            src.natural = {static_cast<float>(img.image.width),
+                           static_cast<float>(img.image.height)};
+        } else {
+            logWarningOnce("sprites", img.error);
+        }
+    }
+    return sources_.emplace(std::string(name), std::move(src)).first->second;
+}
+
+fs::path SpriteCache::resolve(std::string_view name) {
+    return source(name).file;
+}
+
+Vec2 SpriteCache::naturalSize(std::string_view name) {
+    return source(name).natural;
+}
+
+const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW, float pixelH) {
+    static const Picture kNone;
+    Source& src = source(name);
+    if (src.file.empty()) {
+        return kNone;
+    }
+    int w = 0, h = 0;
+    std::string key(name);
+    if (src.svg) {
+        // Rasterise at the step above the larger side and keep the drawing's aspect, so that a
+        // stretched picture is drawn from one rasterisation whatever the stretch.
+        const float aspect =
+            src.natural.x > 0 && src.natural.y > 0 ? src.natural.x / src.natural.y : 1.0f;
+        const bool wide = pixelW / aspect >= pixelH;
+        if (wide) {
+            w = sizeStep(std::min(pixelW, 8192.0f));
+            h = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / aspect)));
+        } else {
+            h = sizeStep(std::min(pixelH, 8192.0f));
+            w = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * aspect)));
+        }
+        w = std::min(w, 8192);
+        h = std::min(h, 8192);
+        key += '@' + std::to_string(w) + 'x' + std::to_string(h);
+    }
+    if (auto it = map_.find(key); it != map_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->picture;
+    }
+    Picture pic;
+    ImageResult img =
+        src.svg ? rasterizeSvgText(src.svgText, w, h) : loadImageFile(src.file.string());
+    ++rasterisations_;
+    if (!img) {
+        logWarningOnce("sprites", src.file.string() + ": " + img.error);
+    } else if (SurfacePtr s = rgbaToSurface(img.image)) {
+        pic.texture = SDL_CreateTextureFromSurface(renderer_, s.get());
+        if (pic.texture != nullptr) {
+            SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
+            pic.width = s->w;
+            pic.height = s->h;
+        } else {
+            logWarningOnce("sprites", src.file.string() + ": " + SDL_GetError());
+        }
+    }
+    pixels_ += std::size_t(pic.width) * std::size_t(pic.height);
+    lru_.push_front(Item{key, pic});
+    map_.emplace(std::move(key), lru_.begin());
+    evict();
+    return lru_.front().picture;
+}
+
+void SpriteCache::evict() {
+    while (pixels_ > budget_ && lru_.size() > 1) {
+        Item& last = lru_.back();
+        pixels_ -= std::size_t(last.picture.width) * std::size_t(last.picture.height);
+        if (last.picture.texture != nullptr) {
+            SDL_DestroyTexture(last.picture.texture);
+        }
+        map_.erase(last.key);
+        lru_.pop_back();
+    }
+}
+
+}  // namespace catcorp::sdl

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/geometry.h"
+
+// Pictures by resource name ("Common/btn-screen01" -> <root>/Common/btn-screen01.svg or .png),
+// turned into textures for one renderer. SVGs are rasterised at the size they take on screen,
+// rounded up to a size step so that an animation (a dialog popping open) reuses a few
+// rasterisations instead of making one per frame; PNGs are loaded once at their own size.
+// Least recently used textures are dropped once the cache passes its pixel budget.
+namespace catcorp::sdl {
+
+class SpriteCache {
+  public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null when the picture is missing or broken
+        int width = 0;                   // texture pixels
+        int height = 0;
+    };
+
+    SpriteCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> roots,
+                std::size_t pixelBudget = std::size_t(96) << 20);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The picture to draw `name` at about pixelW x pixelH screen pixels.
+    const Picture& get(std::string_view name, float pixelW, float pixelH);
+
+    // The picture's own size (SVG units or PNG pixels); {0,0} when it cannot be found.
+    Vec2 naturalSize(std::string_view name);
+    // File the name resolves to; empty when there is none (logged once per name).
+    std::filesystem::path resolve(std::string_view name);
+
+    // The size step an SVG is rasterised at for a wanted size (whole pixels, at least 4).
+    static int sizeStep(float pixels);
+
+    std::size_t texturePixels() const { return pixels_; }
+    std::size_t rasterisations() const { return rasterisations_; }
+
+  private:
+    struct Source {
+        std::filesystem::path file;  // empty: missing
+        bool svg = false;
+        Vec2 natural;
+        std::string svgText;
+    };
+    struct Item {
+        std::string key;
+        Picture picture;
+    };
+    Source& source(std::string_view name);
+    void evict();
+
+    SDL_Renderer* renderer_;
+    std::vector<std::filesystem::path> roots_;
+    std::size_t budget_;
+    std::size_t pixels_ = 0;
+    std::size_t rasterisations_ = 0;
+    std::map<std::string, Source, std::less<>> sources_;
+    std::list<Item> lru_;
+    std::unordered_map<std::string, std::list<Item>::iterator> map_;
+};
+
+}  // namespace catcorp::sdl

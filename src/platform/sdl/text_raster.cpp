@@ -1,0 +1,186 @@
+#include "platform/sdl/text_raster.h"
+
+#include <algorithm>
+
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/sdl_log.h"
+
+namespace catcorp::sdl {
+
+FontCache::FontCache() {
+    // SDL_ttf counts its starts: every cache starts it and stops it once.
+    if (TTF_Init() != 0) {
+        logWarning("fonts", std::string("SDL_ttf failed to start: ") + TTF_GetError());
+        return;
+    }
+    ready_ = true;
+}
+
+FontCache::~FontCache() {
+    for (auto& [key, f] : fonts_) {
+        if (f != nullptr) {
+            TTF_CloseFont(f);
+        }
+    }
+    if (ready_) {
+        TTF_Quit();
+    }
+}
+
+TTF_Font* FontCache::font(std::string_view lang, bool bold, int pixelSize) {
+    if (!ready_) {
+        return nullptr;
+    }
+    pixelSize = std::clamp(pixelSize, 1, 1024);
+    const std::string family(fontFamilyForLanguage(lang));
+    const auto key = std::make_tuple(family, bold, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        return it->second;
+    }
+    const FontFace& face = fontForLanguage(lang, bold);
+    TTF_Font* f = nullptr;
+    if (!face.file.empty()) {
+        f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+        if (f == nullptr) {
+            logWarningOnce("fonts", "cannot open " + face.file + ": " + TTF_GetError());
+        }
+    } else {
+        logWarningOnce("fonts", "no font found on this system; text is not drawn");
+    }
+    fonts_.emplace(key, f);
+    return f;
+}
+
+namespace {
+
+int wrappedAlign(LineAlign a) {
+    switch (a) {
+        case LineAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case LineAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case LineAlign::Left:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+SurfacePtr TextRasterizer::render(std::string_view text, const TextStyle& style) {
+    if (text.empty()) {
+        return nullptr;
+    }
+    TTF_Font* f = fonts_.font(style.lang, style.bold, style.pixelSize);
+    if (f == nullptr) {
+        return nullptr;
+    }
+    const std::string s(text);
+    const SDL_Color white{255, 255, 255, 255};
+    TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
+    // The wrapped renderer also honours '\n' when wrapWidth is 0.
+    SurfacePtr out(TTF_RenderUTF8_Blended_Wrapped(
+        f, s.c_str(), white, static_cast<Uint32>(std::max(0, style.wrapWidth))));
+    if (!out) {
+        logWarningOnce("fonts", std::string("cannot draw text: ") + TTF_GetError());
+    }
+    return out;
+}
+
+SDL_Point TextRasterizer::measure(std::string_view text, const TextStyle& style) {
+    if (text.empty()) {
+        return {0, 0};
+    }
+    TTF_Font* f = fonts_.font(style.lang, style.bold, style.pixelSize);
+    if (f == nullptr) {
+        return {0, 0};
+    }
+    const std::string s(text);
+    if (style.wrapWidth <= 0 && s.find('\n') == std::string::npos) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0) {
+            return {w, h};
+        }
+        return {0, 0};
+    }
+    SurfacePtr r = render(text, style);
+    return r ? SDL_Point{r->w, r->h} : SDL_Point{0, 0};
+}
+
+int TextRasterizer::lineHeight(const TextStyle& style) {
+    TTF_Font* f = fonts_.font(style.lang, style.bold, style.pixelSize);
+    return f != nullptr ? TTF_FontHeight(f) : 0;
+}
+
+TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TextRasterizer& raster,
+                                   std::size_t pixelBudget)
+    : renderer_(renderer), raster_(raster), budget_(pixelBudget) {}
+
+TextTextureCache::~TextTextureCache() {
+    clear();
+}
+
+void TextTextureCache::clear() {
+    for (Item& item : lru_) {
+        if (item.entry.texture != nullptr) {
+            SDL_DestroyTexture(item.entry.texture);
+        }
+    }
+    lru_.clear();
+    map_.clear();
+    pixels_ = 0;
+}
+
+std::string TextTextureCache::keyOf(std::string_view text, const TextStyle& style) {
+    std::string key;
+    key.reserve(text.size() + 32);
+    key.append(style.lang)
+        .append(1, '\x1f')
+        .append(std::to_string(style.pixelSize))
+        .append(1, style.bold ? 'b' : 'r')
+        .append(std::to_string(style.wrapWidth))
+        .append(1, static_cast<char>('0' + static_cast<int>(style.align)))
+        .append(1, '\x1f')
+        .append(text);
+    return key;
+}
+
+const TextTextureCache::Entry& TextTextureCache::get(std::string_view text,
+                                                     const TextStyle& style) {
+    std::string key = keyOf(text, style);
+    if (auto it = map_.find(key); it != map_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->entry;
+    }
+    Entry entry;
+    if (SurfacePtr s = raster_.render(text, style)) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, s.get());
+        if (entry.texture != nullptr) {
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            entry.width = s->w;
+            entry.height = s->h;
+        } else {
+            logWarningOnce("fonts", std::string("cannot make a text texture: ") + SDL_GetError());
+        }
+    }
+    pixels_ += std::size_t(entry.width) * std::size_t(entry.height);
+    lru_.push_front(Item{key, entry});
+    map_.emplace(std::move(key), lru_.begin());
+    evict();
+    return lru_.front().entry;
+}
+
+void TextTextureCache::evict() {
+    // Never drop the entry just added (the front), even when it alone exceeds the budget.
+    while (pixels_ > budget_ && lru_.size() > 1) {
+        Item& last = lru_.back();
+        pixels_ -= std::size_t(last.entry.width) * std::size_t(last.entry.height);
+        if (last.entry.texture != nullptr) {
+            SDL_DestroyTexture(last.entry.texture);
+        }
+        map_.erase(last.key);
+        lru_.pop_back();
+    }
+}
+
+}  // namespace catcorp::sdl

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/sdl/surface_pixels.h"
+
+// Text drawn with SDL_ttf: fonts opened once per (language, weight, pixel size), text laid out
+// and rasterised white on transparent so that one picture serves every colour (the colour is a
+// modulation when drawn), and textures kept in a least-recently-used cache.
+namespace catcorp::sdl {
+
+enum class LineAlign { Left, Center, Right };
+
+struct TextStyle {
+    std::string lang = "ko";
+    int pixelSize = 32;
+    bool bold = false;
+    int wrapWidth = 0;  // pixels; 0 keeps the text on its own lines (breaks only at '\n')
+    LineAlign align = LineAlign::Left;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// Opens fonts on demand and keeps them open. Keeps SDL_ttf initialised while it lives.
+class FontCache {
+  public:
+    FontCache();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // Null when no font can be opened (logged once).
+    TTF_Font* font(std::string_view lang, bool bold, int pixelSize);
+
+  private:
+    bool ready_ = false;
+    std::map<std::tuple<std::string, bool, int>, TTF_Font*> fonts_;
+};
+
+// Lays out and rasterises text. Sizes are whole pixels.
+class TextRasterizer {
+  public:
+    explicit TextRasterizer(FontCache& fonts) : fonts_(fonts) {}
+
+    // White text on a transparent RGBA surface; null for empty text or without fonts.
+    SurfacePtr render(std::string_view text, const TextStyle& style);
+
+    // Size the rendered text would have, without drawing it when it fits on one line.
+    SDL_Point measure(std::string_view text, const TextStyle& style);
+
+    // Height of one line of the style's font (its ascent plus descent).
+    int lineHeight(const TextStyle& style);
+
+  private:
+    FontCache& fonts_;
+};
+
+// Textures of rendered text for one renderer, least recently used dropped first once the cache
+// holds more than its pixel budget.
+class TextTextureCache {
+  public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // null for empty text
+        int width = 0;
+        int height = 0;
+    };
+
+    TextTextureCache(SDL_Renderer* renderer, TextRasterizer& raster,
+                     std::size_t pixelBudget = std::size_t(32) << 20);
+    ~TextTextureCache();
+    TextTextureCache(const TextTextureCache&) = delete;
+    TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+    const Entry& get(std::string_view text, const TextStyle& style);
+
+    std::size_t size() const { return map_.size(); }
+    std::size_t pixels() const { return pixels_; }
+    void clear();
+
+  private:
+    struct Item {
+        std::string key;
+        Entry entry;
+    };
+    static std::string keyOf(std::string_view text, const TextStyle& style);
+    void evict();
+
+    SDL_Renderer* renderer_;
+    TextRasterizer& raster_;
+    std::size_t budget_;
+    std::size_t pixels_ = 0;
+    std::list<Item> lru_;  // front = most recently used
+    std::unordered_map<std::string, std::list<Item>::iterator> map_;
+};
+
+}  // namespace catcorp::sdl

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine.h"
+#include "platform/scene/button.h"
+#include "platform/scene/image.h"
+#include "platform/scene/text.h"
+#include "platform/sdl/app_runner.h"
+#include "platform/sdl/svg_raster.h"
+
+namespace catcorp::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A button that counts its taps into a label; it turns the screen's background red once
+// tapped twice.
+void buildCounter(Engine& engine, const AppOptions&) {
+    Node& canvas = engine.scene().canvasRoot();
+    Node& bg = canvas.createChild("Background");
+    bg.stretchToParent();
+    Image& bgImage = bg.add<Image>();
+    bgImage.setColor(Color::white());
+
+    Node& label = canvas.createChild("Count");
+    label.setAnchor({0.5f, 0.7f});
+    label.setSize({600, 120});
+    Text& text = label.add<Text>("0", 60.0f);
+    text.setColor(Color::black());
+
+    Node& button = canvas.createChild("Tap");
+    button.setAnchor({0.5f, 0.4f});
+    button.setSize({400, 140});
+    button.add<Image>().setColor(Color::rgb8(0, 0, 255));
+    auto count = std::make_shared<int>(0);
+    button.add<Button>([&text, &bgImage, count] {
+        ++*count;
+        text.setLiteral(std::to_string(*count));
+        if (*count == 2) {
+            bgImage.setColor(Color::rgb8(255, 0, 0));
+        }
+    });
+}
+
+class AppHostTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("catcorp_host_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        options_.dataDir = dir_ / "data";
+        options_.screenshotDir = dir_ / "shots";
+        options_.width = 360;
+        options_.height = 640;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    RunResult play(const std::string& script) {
+        options_.script = dir_ / "script.txt";
+        std::ofstream(options_.script) << script;
+        return runHeadless(options_, buildCounter);
+    }
+    fs::path dir_;
+    AppOptions options_;
+};
+
+TEST_F(AppHostTest, AScriptThatPassesExitsZeroAndItsScreenshotShowsTheScene) {
+    const RunResult r = play(
+        "tap 540 1152\n"
+        "wait 0.2s\n"
+        "tap-node Canvas/Tap\n"
+        "expect-text Canvas/Count \"2\"\n"
+        "advance 8h\n"
+        "screenshot after-two\n");
+    ASSERT_EQ(r.exitCode, 0) << r.report;
+    ASSERT_EQ(r.screenshots.size(), 1u);
+    const ImageResult shot = loadImageFile(r.screenshots[0].string());
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    EXPECT_EQ(shot.image.width, 360);
+    EXPECT_EQ(shot.image.height, 640);
+    EXPECT_EQ(shot.image.at(20, 20), (Rgba{255, 0, 0, 255})) << "background turned red";
+    EXPECT_EQ(shot.image.at(180, 384), (Rgba{0, 0, 255, 255})) << "the button";
+}
+
+TEST_F(AppHostTest, FailuresExitNonZeroWithTheLineAndWhatWasSeen) {
+    struct Case {
+        const char* script;
+        int exitCode;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"tap-node Canvas/Tap\nexpect-text Canvas/Count \"5\"\n", 1, ":2:"},
+        {"expect-seen \"nothing like this\"\n", 1, "nothing like this"},
+        {"tap-very-hard 1 2\n", 2, ":1:"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = play(c.script);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.script << r.report;
+        EXPECT_NE(r.report.find(c.mentions), std::string::npos) << c.script << r.report;
+    }
+}
+
+TEST_F(AppHostTest, HeadlessWithoutAScriptDrawsTheSceneAndSavesOneFrame) {
+    const RunResult r = runHeadless(options_, buildCounter);
+    ASSERT_EQ(r.exitCode, 0) << r.report;
+    ASSERT_EQ(r.screenshots.size(), 1u);
+    const ImageResult shot = loadImageFile(r.screenshots[0].string());
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    EXPECT_EQ(shot.image.at(20, 20), (Rgba{255, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace catcorp::sdl

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine.h"
+#include "platform/scene/image.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/text.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/svg_raster.h"
+
+namespace catcorp::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kBar{0, 0, 0, 255};
+
+// An engine drawing into a headless display of the given size, with two test pictures:
+// "Test/halves" (left half red, right half blue, 200x100) and "Test/white" (plain white).
+class RenderTest : public ::testing::Test {
+  protected:
+    void open(int w, int h) {
+        root_ =
+            fs::temp_directory_path() /
+            ("catcorp_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root_ / "sprites" / "Test");
+        std::ofstream(root_ / "sprites" / "Test" / "halves.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+               R"(<rect width="100" height="100" fill="#f00"/><rect x="100" width="100" height="100" fill="#00f"/></svg>)";
+        std::ofstream(root_ / "sprites" / "Test" / "white.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><rect width="16" height="16" fill="#fff"/></svg>)";
+
+        EngineConfig config;
+        config.dataDir = root_ / "data";
+        config.clock = std::make_unique<ManualClock>();
+        config.language = Language::Korean;
+        engine_ = std::make_unique<Engine>(std::move(config));
+        std::string error;
+        display_ = SdlDisplay::create({true, w, h, "test"}, AssetPaths({root_}), error);
+        ASSERT_TRUE(display_) << error;
+        engine_->attachDisplay(display_.get());
+    }
+    void TearDown() override {
+        if (engine_) {
+            engine_->attachDisplay(nullptr);
+        }
+        engine_.reset();
+        display_.reset();
+        fs::remove_all(root_);
+    }
+    RgbaImage draw() {
+        engine_->requestRedraw();
+        engine_->frame(1.0 / 60.0);
+        return display_->readFrame();
+    }
+    Node& uiImage(const char* name, const char* resource, Vec2 anchor, Vec2 size) {
+        Node& n = engine_->scene().canvasRoot().createChild(name);
+        n.setAnchor(anchor);
+        n.setPivot(anchor);
+        n.setSize(size);
+        n.add<Image>(resource);
+        return n;
+    }
+    // Bounding box (pixels) of the dark ink inside a rectangle, or empty when there is none.
+    static Rect inkIn(const RgbaImage& img, const Rect& r) {
+        int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+        for (int y = std::max(0, int(r.y)); y < std::min(img.height, int(r.y + r.h)); ++y) {
+            for (int x = std::max(0, int(r.x)); x < std::min(img.width, int(r.x + r.w)); ++x) {
+                if (img.at(x, y).r < 128) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+            }
+        }
+        if (x1 < 0) {
+            return {};
+        }
+        return {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+    }
+
+    fs::path root_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<SdlDisplay> display_;
+};
+
+TEST_F(RenderTest, WideWindowIsLetterboxedAndTheCanvasFillsTheNineBySixteenView) {
+    open(900, 1280);  // 9:16 at this height is 720 wide: bars of 90 on each side
+    uiImage("Corner", "Test/halves", {0, 0}, {216, 108});  // bottom-left of the canvas
+    uiImage("TopRight", "Test/halves", {1, 1}, {216, 108});
+    const RgbaImage img = draw();
+    const float s = 720.0f / 1080.0f;
+    EXPECT_EQ(img.at(45, 640), kBar);
+    EXPECT_EQ(img.at(855, 640), kBar);
+    EXPECT_EQ(img.at(90 + int(50 * s), 1280 - int(54 * s)), kRed);
+    EXPECT_EQ(img.at(90 + int(170 * s), 1280 - int(54 * s)), kBlue);
+    EXPECT_EQ(img.at(810 - int(50 * s), int(54 * s)), kBlue);
+    EXPECT_EQ(img.at(810 - int(170 * s), int(54 * s)), kRed);
+    // Nothing spills into the bars.
+    EXPECT_EQ(img.at(85, 1275), kBar);
+    EXPECT_EQ(img.at(815, 5), kBar);
+}
+
+TEST_F(RenderTest, WorldSpritesLandWhereTheCameraSaysAndAreClippedToTheView) {
+    open(720, 1400);  // tall window: bars above and below
+    Camera& cam = engine_->camera();
+    cam.setPosition(Vec2{0, 0});
+    cam.setOrthographicSize(5);
+    Node& n = engine_->scene().world().createChild("Sign");
+    n.setPosition(Vec2{1, 2});
+    n.add<Sprite>("Test/halves", Vec2{2, 1});
+    Node& big = engine_->scene().world().createChild("Big");
+    big.setPosition(Vec2{0, -5});
+    big.add<Sprite>("Test/halves", Vec2{40, 4});  // far wider than the view
+    const RgbaImage img = draw();
+    const Vec2 left = cam.worldToScreen({0.5f, 2});
+    const Vec2 right = cam.worldToScreen({1.5f, 2});
+    EXPECT_EQ(img.at(int(left.x), int(left.y)), kRed);
+    EXPECT_EQ(img.at(int(right.x), int(right.y)), kBlue);
+    const Rect view = engine_->scene().canvas().viewport();
+    ASSERT_GT(view.y, 0);
+    EXPECT_EQ(img.at(360, int(view.y + view.h) + 5), kBar);
+    EXPECT_EQ(img.at(10, int(view.y + view.h) - 5), kRed);
+}
+
+TEST_F(RenderTest, TextIsDrawnInsideItsBoxAtItsAlignment) {
+    open(720, 1280);
+    Node& bg = engine_->scene().canvasRoot().createChild("Paper");
+    bg.stretchToParent();
+    bg.add<Image>("Test/white");
+    struct Case {
+        const char* name;
+        HAlign h;
+        VAlign v;
+        float anchorY;
+    };
+    const Case cases[] = {{"Left", HAlign::Left, VAlign::Top, 0.8f},
+                          {"Center", HAlign::Center, VAlign::Middle, 0.6f},
+                          {"Right", HAlign::Right, VAlign::Bottom, 0.4f}};
+    for (const Case& c : cases) {
+        Node& n = engine_->scene().canvasRoot().createChild(c.name);
+        n.setAnchor({0.5f, c.anchorY});
+        n.setSize({900, 240});
+        Text& t = n.add<Text>("확인 OK 確認", 60.0f);
+        t.setColor(Color::black());
+        t.setAlignment(c.h, c.v);
+    }
+    const RgbaImage img = draw();
+    for (const Case& c : cases) {
+        const Node* n = engine_->scene().find(c.name);
+        ASSERT_NE(n, nullptr);
+        const Rect box = engine_->scene().screenRectOf(*n);
+        const Rect ink = inkIn(img, {box.x - 40, box.y - 40, box.w + 80, box.h + 80});
+        ASSERT_FALSE(ink.empty()) << c.name << ": no text drawn";
+        EXPECT_GE(ink.x, box.x) << c.name;
+        EXPECT_LE(ink.x + ink.w, box.x + box.w) << c.name;
+        EXPECT_GE(ink.y, box.y) << c.name;
+        EXPECT_LE(ink.y + ink.h, box.y + box.h) << c.name;
+        const float slack = 0.25f * box.h;  // the font's own side bearings and line gap
+        switch (c.h) {
+            case HAlign::Left:
+                EXPECT_LT(ink.x - box.x, 10) << c.name;
+                EXPECT_LT(ink.y - box.y, slack) << c.name;
+                break;
+            case HAlign::Center:
+                EXPECT_NEAR(ink.x + ink.w / 2, box.x + box.w / 2, 10) << c.name;
+                EXPECT_NEAR(ink.y + ink.h / 2, box.y + box.h / 2, slack) << c.name;
+                break;
+            case HAlign::Right:
+                EXPECT_LT(box.x + box.w - (ink.x + ink.w), 10) << c.name;
+                EXPECT_LT(box.y + box.h - (ink.y + ink.h), slack) << c.name;
+                break;
+        }
+    }
+}
+
+TEST_F(RenderTest, LongTextWrapsOrShrinksToStayInItsBox) {
+    open(720, 1280);
+    Node& bg = engine_->scene().canvasRoot().createChild("Paper");
+    bg.stretchToParent();
+    bg.add<Image>("Test/white");
+    const char* longText =
+        "고양이 회사의 직원들이 오늘도 열심히 일하고 있습니다 고양이 회사의 직원들";
+    Node& wrapped = engine_->scene().canvasRoot().createChild("Wrapped");
+    wrapped.setAnchor({0.5f, 0.7f});
+    wrapped.setSize({500, 400});
+    wrapped.add<Text>(longText, 48.0f).setColor(Color::black());
+    Node& shrunk = engine_->scene().canvasRoot().createChild("Shrunk");
+    shrunk.setAnchor({0.5f, 0.3f});
+    shrunk.setSize({500, 80});
+    Text& t = shrunk.add<Text>(longText, 48.0f);
+    t.setColor(Color::black());
+    t.setWrap(false);
+    t.setAutoSize(8.0f);
+    const RgbaImage img = draw();
+    for (const char* name : {"Wrapped", "Shrunk"}) {
+        const Rect box = engine_->scene().screenRectOf(*engine_->scene().find(name));
+        const Rect ink = inkIn(img, {box.x - 100, box.y - 100, box.w + 200, box.h + 200});
+        ASSERT_FALSE(ink.empty()) << name;
+        EXPECT_GE(ink.x, box.x) << name;
+        EXPECT_LE(ink.x + ink.w, box.x + box.w) << name;
+        EXPECT_GE(ink.y, box.y) << name;
+        EXPECT_LE(ink.y + ink.h, box.y + box.h) << name;
+    }
+    // The wrapped text took several lines of the full size.
+    const Rect wbox = engine_->scene().screenRectOf(*engine_->scene().find("Wrapped"));
+    EXPECT_GT(inkIn(img, wbox).h, 48.0f * (720.0f / 1080.0f) * 2);
+}
+
+TEST_F(RenderTest, ScreenshotWritesThePixelsOfTheFrame) {
+    open(360, 640);
+    uiImage("Sign", "Test/halves", {0.5f, 0.5f}, {1080, 540});
+    const RgbaImage frame = draw();
+    const fs::path file = root_ / "shots" / "frame.png";
+    ASSERT_EQ(display_->screenshot(file), "");
+    const ImageResult back = loadImageFile(file.string());
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.image.pixels, frame.pixels);
+    EXPECT_EQ(back.image.at(90, 320), kRed);
+    EXPECT_EQ(back.image.at(270, 320), kBlue);
+    EXPECT_EQ(back.image.at(180, 10).a, 255);
+    std::ofstream(root_ / "plain-file") << "x";
+    EXPECT_NE(display_->screenshot(root_ / "plain-file" / "x.png"), "");
+}
+
+}  // namespace
+}  // namespace catcorp::sdl
