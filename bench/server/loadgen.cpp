@@ -145,6 +145,7 @@ bool timed(const Run& run, Worker& w, Send&& send, std::string* body = nullptr) 
 void playGame(const Run& run, int index, Worker& w) {
     httplib::Client http(run.options.host, run.options.port);
     http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
     http.set_read_timeout(10, 0);
     long seq = std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
@@ -185,6 +186,7 @@ void playGame(const Run& run, int index, Worker& w) {
 void fetchStatic(const Run& run, Worker& w) {
     httplib::Client http(run.options.host, run.options.port);
     http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
     while (Clock::now() < run.end)
         timed(run, w, [&] { return http.Get(run.options.path); });
 }
@@ -225,7 +227,12 @@ int main(int argc, char** argv) {
     std::vector<double> all;
     long requests = 0;
     long errors = 0;
+    // Connections the server never answered during the measured window: their waits appear
+    // in no percentile, so they are counted on their own.
+    int starved = 0;
     for (auto& w : workers) {
+        if (w.requests == 0)
+            ++starved;
         requests += w.requests;
         errors += w.errors;
         all.insert(all.end(), w.latencyMs.begin(), w.latencyMs.end());
@@ -233,9 +240,9 @@ int main(int argc, char** argv) {
     std::sort(all.begin(), all.end());
     const double rps = static_cast<double>(requests) / run.options.seconds;
     std::printf(
-        "RESULT label=%s connections=%d seconds=%.1f requests=%ld errors=%ld rps=%.0f "
-        "p50_ms=%.3f p99_ms=%.3f max_ms=%.3f\n",
+        "RESULT label=%s connections=%d seconds=%.1f requests=%ld errors=%ld starved=%d "
+        "rps=%.0f p50_ms=%.3f p99_ms=%.3f max_ms=%.3f\n",
         run.options.label.c_str(), run.options.connections, run.options.seconds, requests, errors,
-        rps, percentile(all, 0.50), percentile(all, 0.99), all.empty() ? 0.0 : all.back());
-    return errors == 0 && requests > 0 ? 0 : 1;
+        starved, rps, percentile(all, 0.50), percentile(all, 0.99), all.empty() ? 0.0 : all.back());
+    return errors == 0 && starved == 0 && requests > 0 ? 0 : 1;
 }

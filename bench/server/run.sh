@@ -44,34 +44,39 @@ wait_http() {  # port path
 ROWS=()
 record() {  # label, RESULT line of the load generator
   local line=$2
-  local rps p50 p99 errors
+  local rps p50 p99 errors starved
   rps=$(sed -n 's/.* rps=\([0-9.]*\).*/\1/p' <<<"$line")
+  starved=$(sed -n 's/.* starved=\([0-9]*\).*/\1/p' <<<"$line")
   p50=$(sed -n 's/.* p50_ms=\([0-9.]*\).*/\1/p' <<<"$line")
   p99=$(sed -n 's/.* p99_ms=\([0-9.]*\).*/\1/p' <<<"$line")
   errors=$(sed -n 's/.* errors=\([0-9]*\).*/\1/p' <<<"$line")
-  ROWS+=("| $1 | $rps | $p50 | $p99 | $errors |")
+  ROWS+=("| $1 | $rps | $p50 | $p99 | $errors | ${starved:-0} |")
 }
 
-run_server() {  # label, extra flags...
-  local label=$1
-  shift
+run_server() {  # label, description, extra flags...
+  local label=$1 description=$2
+  shift 2
   local port
   port=$(free_port)
   mkdir -p "$TMP/data-$label"
-  "$SERVER" --listen "127.0.0.1:$port" --data-dir "$TMP/data-$label" "$@" >"$TMP/server-$label.log" 2>&1 &
+  "$SERVER" "$@" --listen "127.0.0.1:$port" --data-dir "$TMP/data-$label" --quiet >"$TMP/server-$label.log" 2>&1 &
   local pid=$!
   PIDS+=("$pid")
   wait_http "$port" /healthz
   local line
   line=$("$LOADGEN" --port "$port" --connections "$CONN" --seconds "$SECS" --label "$label" | tail -1) || true
   echo "$line"
-  record "catcorp-server, $label (login, read all, save AllData, collectCoin)" "$line"
+  record "catcorp-server, $description" "$line"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
 
-# 1. catcorp-server on SQLite.
-run_server sqlite
+# 1. catcorp-server on SQLite: as shipped, then with an HTTP thread per connection (a kept-alive
+#    connection holds its thread) and commits synced at checkpoints instead of every commit.
+echo '{"httpThreads": '$((CONN + 16))', "durability": "normal"}' >"$TMP/sqlite-tuned.json"
+echo '{"httpThreads": '$((CONN + 16))', "poolSize": 32}' >"$TMP/pg-tuned.json"
+run_server sqlite "SQLite, defaults"
+run_server sqlite-tuned "SQLite, httpThreads $((CONN + 16)), durability normal" --config "$TMP/sqlite-tuned.json"
 
 # 2. catcorp-server on a private PostgreSQL.
 if [ -n "$PGBIN" ] && id postgres >/dev/null 2>&1; then
@@ -81,7 +86,9 @@ if [ -n "$PGBIN" ] && id postgres >/dev/null 2>&1; then
   PGPORT=$(free_port)
   runuser -u postgres -- "$PGBIN/pg_ctl" -D "$TMP/pg" -l "$TMP/pg/log" -w \
     -o "-p $PGPORT -k $TMP/pg -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null
-  run_server postgresql --db "postgresql://catcorp@127.0.0.1:$PGPORT/postgres"
+  PGURL="postgresql://catcorp@127.0.0.1:$PGPORT/postgres"
+  run_server postgresql "PostgreSQL, defaults" --db "$PGURL"
+  run_server postgresql-tuned "PostgreSQL, httpThreads $((CONN + 16)), poolSize 32" --config "$TMP/pg-tuned.json" --db "$PGURL"
 else
   echo "PostgreSQL not installed: skipped" >&2
 fi
@@ -125,12 +132,12 @@ if command -v wrk >/dev/null; then
   p50=$(awk '$1=="50%" {print $2}' <<<"$out" | to_ms)
   p99=$(awk '$1=="99%" {print $2}' <<<"$out" | to_ms)
   echo "wrk nginx: rps=$rps p50_ms=$p50 p99_ms=$p99"
-  ROWS+=("| nginx, static file (wrk -t4) | $rps | $p50 | $p99 | 0 |")
+  ROWS+=("| nginx, static file (wrk -t4) | $rps | $p50 | $p99 | 0 | 0 |")
 fi
 
 echo
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')), $CONN connections, ${SECS} s after 1 s warm-up"
 echo
-echo "| Target | Requests/s | p50 ms | p99 ms | Errors |"
-echo "|---|---:|---:|---:|---:|"
+echo "| Target | Requests/s | p50 ms | p99 ms | Errors | Starved connections |"
+echo "|---|---:|---:|---:|---:|---:|"
 printf '%s\n' "${ROWS[@]}"

@@ -40,6 +40,9 @@ std::unique_ptr<httplib::Client> HttpTransport::borrow() {
     }
     auto client = std::make_unique<httplib::Client>(origin_);
     client->set_keep_alive(true);
+    // Small requests on a kept-alive connection: without this, Nagle's algorithm and the
+    // peer's delayed acknowledgement add about 40 ms to every request.
+    client->set_tcp_nodelay(true);
     client->set_connection_timeout(options_.connectTimeout);
     client->set_read_timeout(options_.readTimeout);
     client->set_write_timeout(options_.readTimeout);
