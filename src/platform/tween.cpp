@@ -9,9 +9,14 @@ namespace catcorp {
 
 namespace {
 
+// Exact at both ends (a + (b - a) * 1 can miss b by a rounding step).
 float lerp(float a, float b, float t) {
-    return a + (b - a) * t;
+    return a * (1.0f - t) + b * t;
 }
+
+// Frame lengths summed in floating point miss a step's end by a hair; closer than this counts
+// as arrived, so a 0.3 s step run as six 0.05 s frames ends on the sixth.
+constexpr double kTimeEpsilon = 1e-7;
 
 TweenStep::Track nodeTrack(Node* node, std::function<void()> capture,
                            std::function<void(float)> apply) {
@@ -371,7 +376,7 @@ void Tweener::update(double dt) {
                 r->elapsed = 0.0;
             }
             double remaining = s.duration - r->elapsed;
-            if (budget >= remaining) {
+            if (budget >= remaining - kTimeEpsilon) {
                 budget -= std::max(0.0, remaining);
                 for (auto& tr : s.tracks)
                     tr.apply(1.0f);
