@@ -20,23 +20,22 @@ const std::string kSheet = std::string(CATCORP_SOURCE_DIR) + "/assets/cats/trait
 // The catalogue of the game: names by kind, in number order.
 const std::map<std::string, std::vector<std::string>> kCatalogue = {
     {"normal",
-     {"백설기", "고등어", "유치즈", "곽두팔", "김춘장", "정대칭", "흑임자", "김스맨",
-      "박점순", "여오드", "유나옹", "흥구기", "반반해", "왕팡", "김미세", "남궁귀척",
-      "조은사랑", "반휘횰", "한소니", "리포터", "흑설기", "넷쇼마루", "냐일드바디", "휘카소",
-      "방헤옹", "잉크부족", "빵또와", "무면도", "안판다", "껍던씸", "양크스", "#000",
-      "차사랑", "여둔갑", "투라이", "모래시계", "군호떡", "김파도"}},
-    {"rare",
-     {"유개발", "김디쟌", "차기획", "재시카", "방산직", "장백희", "유반장", "퀴에피나",
-      "마마고", "도단계", "데하건", "사와디캅", "저녕권", "물방울", "개시퍼", "난다요",
-      "모히 칸", "모자 르", "냥드레아", "일등만", "서윗해", "참바다", "볼트", "박을혜",
-      "쏘능민", "구름발바닥", "지포토", "아샤나", "오리발", "털뭉치", "Mr.밥", "청결해",
-      "구차장"}},
+     {"백설기",   "고등어",   "유치즈", "곽두팔",   "김춘장", "정대칭",   "흑임자",     "김스맨",
+      "박점순",   "여오드",   "유나옹", "흥구기",   "반반해", "왕팡",     "김미세",     "남궁귀척",
+      "조은사랑", "반휘횰",   "한소니", "리포터",   "흑설기", "넷쇼마루", "냐일드바디", "휘카소",
+      "방헤옹",   "잉크부족", "빵또와", "무면도",   "안판다", "껍던씸",   "양크스",     "#000",
+      "차사랑",   "여둔갑",   "투라이", "모래시계", "군호떡", "김파도"}},
+    {"rare", {"유개발",   "김디쟌", "차기획",  "재시카",  "방산직",     "장백희", "유반장",
+              "퀴에피나", "마마고", "도단계",  "데하건",  "사와디캅",   "저녕권", "물방울",
+              "개시퍼",   "난다요", "모히 칸", "모자 르", "냥드레아",   "일등만", "서윗해",
+              "참바다",   "볼트",   "박을혜",  "쏘능민",  "구름발바닥", "지포토", "아샤나",
+              "오리발",   "털뭉치", "Mr.밥",   "청결해",  "구차장"}},
     {"premium",
-     {"피터", "김보스", "어항두", "장관우", "장페이", "조셉", "장뉴비", "삼대오백",
-      "너굴맨", "티몬", "알프트", "김장군", "흑시바", "조셰프", "박슈슈", "어스스",
-      "매크리", "캔디맨", "매니조", "루시퍼", "프랑켄", "첵스페로", "루슈", "미카엘",
-      "홈즈", "콩시홍시", "얄라뽕따", "냐수라", "밤찬호", "잔다르크", "도실패", "홍영웅",
-      "양보키", "세바스찬", "하알로", "메리", "해피", "두조", "떡수니", "황도리"}}};
+     {"피터",   "김보스",   "어항두",   "장관우", "장페이", "조셉",     "장뉴비", "삼대오백",
+      "너굴맨", "티몬",     "알프트",   "김장군", "흑시바", "조셰프",   "박슈슈", "어스스",
+      "매크리", "캔디맨",   "매니조",   "루시퍼", "프랑켄", "첵스페로", "루슈",   "미카엘",
+      "홈즈",   "콩시홍시", "얄라뽕따", "냐수라", "밤찬호", "잔다르크", "도실패", "홍영웅",
+      "양보키", "세바스찬", "하알로",   "메리",   "해피",   "두조",     "떡수니", "황도리"}}};
 
 TraitSheet loadSheet() {
     TraitSheet sheet;
@@ -70,8 +69,8 @@ TEST(CatSheet, HoldsTheWholeCatalogueInOrderWithUniqueCodes) {
 // looks call for a costume glow.
 TEST(CatSheet, MirrorSetCatsHaveTheirOwnSidesAndPremiumCatsGlow) {
     const std::set<std::pair<std::string, int>> mirrorSet = {
-        {"normal", 6}, {"normal", 9}, {"normal", 10}, {"normal", 13}, {"rare", 3},
-        {"rare", 6},   {"rare", 7},   {"rare", 8},    {"rare", 10},   {"premium", 1},
+        {"normal", 6},  {"normal", 9},  {"normal", 10}, {"normal", 13}, {"rare", 3},
+        {"rare", 6},    {"rare", 7},    {"rare", 8},    {"rare", 10},   {"premium", 1},
         {"premium", 2}, {"premium", 6}, {"premium", 11}};
     for (const CatTraits& c : loadSheet().cats) {
         if (mirrorSet.count({c.kind, c.number})) {
@@ -144,10 +143,8 @@ TEST(CatSheetParser, RefusesBrokenEntriesAndSaysWhich) {
 
 TEST(CatSheetParser, UnknownItemsStopTheDrawingWithTheCatNamed) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"("wear":["tie","spacesuit"])", "spacesuit"},
-        {R"("wear":["tie:#12"])", "colour of tie"},
-        {R"("prop":"teleporter")", "teleporter"},
-        {R"("toy":"laser")", "laser"},
+        {R"("wear":["tie","spacesuit"])", "spacesuit"}, {R"("wear":["tie:#12"])", "colour of tie"},
+        {R"("prop":"teleporter")", "teleporter"},       {R"("toy":"laser")", "laser"},
         {R"("wear":["extra-not-drawn"])", "not-drawn"},
     };
     for (const auto& [field, mentions] : cases) {

@@ -15,23 +15,10 @@ using namespace catcorp::artgen;
 
 namespace {
 
-bool loadExtras(const fs::path& dir, std::string& error) {
+bool loadExtras(const std::string& dir, std::string& error) {
     std::vector<Extra> list;
-    std::error_code ec;
-    if (!dir.empty() && fs::is_directory(dir, ec)) {
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.path().extension() != ".svg") {
-                continue;
-            }
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            Extra e;
-            if (!parseExtra(entry.path().stem().string(), text.str(), e, error)) {
-                return false;
-            }
-            list.push_back(std::move(e));
-        }
+    if (!loadExtrasFolder(dir, list, error)) {
+        return false;
     }
     setExtras(std::move(list));
     return true;

@@ -251,7 +251,7 @@ std::vector<FigurePart> sidePlaying(const Look& l) {
         part("Leg_F", "", {-45, -50, 45, 55}, -16, -34, limb(l, -16, -34, -22, -8, 14, true)));
     parts.push_back(
         part("Ear", "twitch", {-105, -200, 150, 80}, -30, -150, at(-30, -112, drawEars(l, -0.6))));
-    parts.push_back(part("Head", "nod", {-125, -250, 200, 210}, -22, -76,
+    parts.push_back(part("Head", "nod", {-125, -245, 200, 205}, -22, -76,
                          at(-30, -112, drawHead(l, {.turn = -0.6, .ears = false}))));
     std::string arm = limb(l, -22, -60, -76, -80, 14, true);
     arm += at(-100, -70, drawProp(l.cat->toy.empty() ? "yarn" : l.cat->toy, l), 0.9);

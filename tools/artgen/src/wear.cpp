@@ -1264,36 +1264,4 @@ void setExtras(std::vector<Extra> list) {
     extras() = std::move(list);
 }
 
-bool parseExtra(const std::string& name, const std::string& text, Extra& out, std::string& error) {
-    auto open = text.find("<svg");
-    auto openEnd = open == std::string::npos ? open : text.find('>', open);
-    auto close = text.rfind("</svg>");
-    if (open == std::string::npos || openEnd == std::string::npos || close == std::string::npos ||
-        close < openEnd) {
-        error = name + ".svg: no <svg> root";
-        return false;
-    }
-    std::string root = text.substr(open, openEnd - open);
-    auto at = root.find("data-slot=\"");
-    if (at == std::string::npos) {
-        error = name + ".svg: the root needs data-slot=\"head|face|neck|body|back\"";
-        return false;
-    }
-    std::string slot = root.substr(at + 11, root.find('"', at + 11) - (at + 11));
-    static const std::map<std::string, Slot> slots = {{"head", Slot::Head},
-                                                      {"face", Slot::Face},
-                                                      {"neck", Slot::Neck},
-                                                      {"body", Slot::Body},
-                                                      {"back", Slot::Back}};
-    auto it = slots.find(slot);
-    if (it == slots.end()) {
-        error = name + ".svg: unknown data-slot " + slot;
-        return false;
-    }
-    out.name = name;
-    out.slot = it->second;
-    out.markup = text.substr(openEnd + 1, close - openEnd - 1);
-    return true;
-}
-
 }  // namespace catcorp::artgen
