@@ -1,0 +1,194 @@
+#include "core/game_scene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <variant>
+
+#include "core/account_sign_in.h"
+#include "core/engine_ports.h"
+#include "core/game_manager.h"
+#include "core/game_screen.h"
+#include "core/server_login.h"
+#include "core/ui_kit.h"
+#include "platform/app.h"
+#include "platform/backend/make_client.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene/component.h"
+#include "platform/scene/image.h"
+#include "platform/scene/node.h"
+#include "platform/scene/text.h"
+
+namespace catcorp {
+namespace {
+
+constexpr double kBootMinimumSeconds = 2.75;
+
+// One run of the game scene: its interface, its state and its login road. Rebuilt whole when
+// the scene is reloaded.
+struct GameRun {
+    GameRun(Engine& engine, GameServices services)
+        : screen(engine, engine.scene().canvasRoot(), engine.scene().world()),
+          gm([&] {
+              services.view = &screen;
+              return services;
+          }()),
+          login(gm, engine.loop()) {
+        screen.Build(gm, login);
+    }
+    GameScreen screen;
+    GameManager gm;
+    ServerLogin login;
+};
+
+class GameSceneHost final : public Component {
+  public:
+    GameSceneHost(Engine& engine, const AppOptions& options)
+        : engine_(engine),
+          languageForced_(options.language.has_value()),
+          prefs_(engine.preferences()),
+          files_(engine.dataDir()),
+          analytics_(engine.analytics()) {
+        backend::BackendConfig config;
+        if (const char* url = std::getenv("CATCORP_SERVER_URL")) {
+            config.serverUrl = url;
+        }
+        config.dataDir = engine.dataDir().string();
+        auto made = backend::makeBackendClient(config, engine.queue());
+        if (auto* client = std::get_if<std::unique_ptr<backend::BackendClient>>(&made)) {
+            backend_ = std::move(*client);
+            signIn_ = std::make_unique<DeviceAccountSignIn>(*backend_, engine.device().deviceId());
+        } else {
+            logError("game", "no backend: " + std::get<backend::Error>(made).message);
+        }
+    }
+
+    ~GameSceneHost() override { run_.reset(); }
+
+    void StartBoot() {
+        Node& canvas = engine_.scene().canvasRoot();
+        boot_ = &ui::Fill(canvas, "Boot");
+        ui::Picture(*boot_, "Boot/background");
+        ui::Picture(ui::Place(*boot_, "Logo", {0.5f, 0.6f}, {720, 720}), "Boot/logo");
+        ui::Label(*boot_, "Version", {0.5f, 0.06f}, {600, 60}, "v" + DeviceInfo::appVersion(), 32,
+                  true);
+        Node& gauge = ui::Place(*boot_, "Gauge", {0.5f, 0.26f}, {720, 52});
+        ui::Picture(gauge, "Common/gauge-bg");
+        bootFill_ = &ui::Picture(ui::Fill(gauge, "Fill"), "Common/gauge-fill");
+        bootFill_->setFillAmount(0.0f);
+        engine_.device().setKeepScreenAwake(true);
+
+        engine_.loop().after(0.1, [this] {
+            bootStart_ = engine_.loop().time();
+            // The game scene is made now, hidden, and shown once the boot time has passed.
+            MakeRun();
+            run_->screen.root().setActive(false);
+            bootUpdate_ = engine_.loop().onUpdate([this](double) { BootFrame(); });
+        });
+    }
+
+    void Pause(bool paused) {
+        if (run_ != nullptr && boot_ == nullptr) {
+            run_->login.OnApplicationPause(paused);
+        }
+    }
+
+    void Quit() {
+        if (run_ != nullptr) {
+            run_->gm.OnApplicationQuit();
+        }
+    }
+
+  private:
+    void BootFrame() {
+        double elapsed = engine_.loop().time() - bootStart_;
+        // Loading is done the moment the scene is made; the gauge still shows the boot time.
+        float progress = 0.9f;
+        float shown = std::min(1.0f, static_cast<float>(elapsed / kBootMinimumSeconds));
+        bootFill_->setFillAmount(std::max(progress * 0.5f * shown, 0.5f * shown));
+        if (elapsed <= kBootMinimumSeconds) {
+            return;
+        }
+        engine_.loop().cancel(bootUpdate_);
+        boot_->destroy();
+        boot_ = nullptr;
+        run_->screen.root().setActive(true);
+        run_->gm.Start();
+    }
+
+    void MakeRun() {
+        GameServices services;
+        services.backend = backend_.get();
+        services.prefs = &prefs_;
+        services.files = &files_;
+        services.analytics = &analytics_;
+        services.clock = &engine_.clock();
+        services.accountSignIn = signIn_.get();
+        DeviceInfo& device = engine_.device();
+        services.device = DeviceFacts{device.deviceId(), device.operatingSystem(), device.model(),
+                                      device.systemLanguage(), DeviceInfo::appVersion()};
+        run_ = std::make_unique<GameRun>(engine_, services);
+        run_->screen.languageForced = languageForced_;
+        run_->screen.onQuit = [this] {
+            Quit();
+            engine_.requestQuit();
+        };
+        run_->screen.onReload = [this] {
+            // Not from inside the handler that asked: the run is replaced on the next frame.
+            engine_.loop().after(0.0, [this] { Reload(); });
+        };
+        if (signIn_ != nullptr) {
+            signIn_->SetDialog(run_->screen.signInDialog());
+        }
+    }
+
+    void Reload() {
+        if (run_ != nullptr) {
+            run_->screen.Destroy();
+            run_.reset();
+        }
+        MakeRun();
+        run_->gm.Start();
+    }
+
+    Engine& engine_;
+    bool languageForced_;
+    EnginePreferences prefs_;
+    DataFolderFiles files_;
+    EngineAnalytics analytics_;
+    std::unique_ptr<backend::BackendClient> backend_;
+    std::unique_ptr<DeviceAccountSignIn> signIn_;
+    std::unique_ptr<GameRun> run_;
+    Node* boot_ = nullptr;
+    Image* bootFill_ = nullptr;
+    double bootStart_ = 0;
+    LoopHandle bootUpdate_;
+};
+
+GameSceneHost* FindHost(Engine& engine) {
+    Node* node = engine.scene().canvasRoot().find("GameHost");
+    return node != nullptr ? node->get<GameSceneHost>() : nullptr;
+}
+
+}  // namespace
+
+void buildGameScene(Engine& engine, const AppOptions& options) {
+    Node& node = engine.scene().canvasRoot().createChild("GameHost");
+    GameSceneHost& host = node.add<GameSceneHost>(engine, options);
+    host.StartBoot();
+}
+
+void notifyGamePause(Engine& engine, bool paused) {
+    if (GameSceneHost* host = FindHost(engine)) {
+        host->Pause(paused);
+    }
+}
+
+void notifyGameQuit(Engine& engine) {
+    if (GameSceneHost* host = FindHost(engine)) {
+        host->Quit();
+    }
+}
+
+}  // namespace catcorp

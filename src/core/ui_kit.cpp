@@ -1,0 +1,67 @@
+#include "core/ui_kit.h"
+
+#include "platform/scene/button.h"
+#include "platform/scene/image.h"
+#include "platform/scene/node.h"
+#include "platform/scene/text.h"
+
+namespace catcorp::ui {
+
+Node& Place(Node& parent, const std::string& name, Vec2 anchor, Vec2 size) {
+    Node& node = parent.createChild(name);
+    node.setAnchor(anchor);
+    node.setSize(size);
+    return node;
+}
+
+Node& Fill(Node& parent, const std::string& name) {
+    Node& node = parent.createChild(name);
+    node.stretchToParent();
+    return node;
+}
+
+Image& Picture(Node& node, const std::string& resource) {
+    return node.add<Image>(resource);
+}
+
+Text& Label(Node& parent, const std::string& name, Vec2 anchor, Vec2 size,
+            const std::string& keyOrText, float fontSize, bool literal) {
+    Node& node = Place(parent, name, anchor, size);
+    Text& text = node.add<Text>(literal ? keyOrText : std::string(), fontSize);
+    if (!literal) {
+        text.setKey(keyOrText);
+    }
+    text.setColor(kInk);
+    text.setWrap(true);
+    return text;
+}
+
+Button& MakeButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size,
+                   const std::string& resource, const std::string& labelKey,
+                   std::function<void()> onClick) {
+    Node& node = Place(parent, name, anchor, size);
+    Image& face = Picture(node, resource);
+    Button& button = node.add<Button>(std::move(onClick));
+    button.setTargetGraphic(&face);
+    if (!labelKey.empty()) {
+        Node& labelNode = Fill(node, "Label");
+        Text& label = labelNode.add<Text>(std::string(), 44.0f);
+        label.setKey(labelKey);
+        label.setBold(true);
+        label.setColor(kInk);
+        label.setRaycastTarget(false);
+    }
+    return button;
+}
+
+Node& Dialog(Node& parent, const std::string& name, Vec2 boxSize) {
+    Node& modal = Fill(parent, name);
+    Node& dim = Fill(modal, "Dim");
+    Picture(dim, "Common/dim");  // catches presses meant for what lies below
+    Node& box = Place(modal, "Box", {0.5f, 0.5f}, boxSize);
+    Picture(box, "Common/dialog");
+    modal.setActive(false);
+    return box;
+}
+
+}  // namespace catcorp::ui
