@@ -81,7 +81,8 @@ void ManualClock::beginFrame(double dt) {
     if (!followsFrames_ || dt <= 0.0)
         return;
     carryMs_ += dt * 1000.0;
-    auto whole = static_cast<std::int64_t>(std::floor(carryMs_));
+    // The tolerance keeps three frames of 1/3 s from adding up to 999 ms.
+    auto whole = static_cast<std::int64_t>(std::floor(carryMs_ + 1e-6));
     nowMs_ += whole;
     carryMs_ -= static_cast<double>(whole);
 }
