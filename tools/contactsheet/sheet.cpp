@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "label_font.h"
 #include "platform/sdl/svg_raster.h"
@@ -22,14 +23,30 @@ constexpr int kLabelScale = 2;
 constexpr int kPad = 16;
 constexpr int kColumns = 6;
 
-std::string folderOf(const std::string& name) {
-    const auto slash = name.rfind('/');
-    return slash == std::string::npos ? std::string("(root)") : name.substr(0, slash);
+bool allDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string baseOf(const std::string& name) {
-    const auto slash = name.rfind('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
+// The sheet a sprite goes on: its folder, with numbered sub-folders (furniture categories)
+// kept together on their parent's sheet.
+std::string folderOf(const std::string& name) {
+    std::string folder = name.substr(0, name.rfind('/') == std::string::npos ? 0 : name.rfind('/'));
+    while (!folder.empty()) {
+        const auto slash = folder.rfind('/');
+        const std::string last = slash == std::string::npos ? folder : folder.substr(slash + 1);
+        if (!allDigits(last))
+            break;
+        folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
+    }
+    return folder.empty() ? std::string("(root)") : folder;
+}
+
+// The label under a sprite: its name within its sheet's folder.
+std::string labelOf(const std::string& name, const std::string& folder) {
+    if (folder != "(root)" && name.rfind(folder + "/", 0) == 0)
+        return name.substr(folder.size() + 1);
+    return name;
 }
 
 int cellFor(const std::string& folder) {
@@ -184,7 +201,7 @@ sdl::RgbaImage renderSheet(const SheetPlan& plan, std::vector<std::string>& fail
                       cy + (cell - img.image.height) / 2);
         }
         int ly = cy + cell + 4;
-        for (const std::string& line : wrap(baseOf(s.name), cell)) {
+        for (const std::string& line : wrap(labelOf(s.name, folderOf(s.name)), cell)) {
             if (ly + lineH > cy + cell + labelH)
                 break;
             drawLabel(sheet, cx, ly, line, kLabelScale, kInk);
