@@ -249,10 +249,18 @@ std::vector<FigurePart> sidePlaying(const Look& l) {
     parts.push_back(part("Body", "breathe", {-60, -90, 170, 95}, 20, -8, body));
     parts.push_back(
         part("Leg_F", "", {-45, -50, 45, 55}, -16, -34, limb(l, -16, -34, -22, -8, 14, true)));
-    parts.push_back(
-        part("Ear", "twitch", {-105, -200, 150, 80}, -30, -150, at(-30, -112, drawEars(l, -0.6))));
-    parts.push_back(part("Head", "nod", {-125, -245, 200, 205}, -22, -76,
-                         at(-30, -112, drawHead(l, {.turn = -0.6, .ears = false}))));
+    FigurePart ear =
+        part("Ear", "twitch", {-105, -200, 150, 80}, -30, -150, at(-30, -112, drawEars(l, -0.6)));
+    FigurePart head = part("Head", "nod", {-125, -245, 200, 205}, -22, -76,
+                           at(-30, -112, drawHead(l, {.turn = -0.6, .ears = false})));
+    // Folded ears lie on the head, so they are drawn over it; upright ears stand behind it.
+    if (l.cat->ears == "folded") {
+        parts.push_back(std::move(head));
+        parts.push_back(std::move(ear));
+    } else {
+        parts.push_back(std::move(ear));
+        parts.push_back(std::move(head));
+    }
     std::string arm = limb(l, -22, -60, -76, -80, 14, true);
     arm += at(-100, -70, drawProp(l.cat->toy.empty() ? "yarn" : l.cat->toy, l), 0.9);
     parts.push_back(part("ArmObj", "bat", {-125, -115, 115, 75}, -22, -60, arm));

@@ -330,6 +330,9 @@ std::string face(const Look& l, double t) {
 }  // namespace
 
 std::string drawEars(const Look& look, double turn) {
+    if (look.cat->ears == "folded") {
+        return foldedEars(look, turn);
+    }
     std::string g;
     for (int s : {-1, 1}) {
         bool far = (s > 0 && turn < 0) || (s < 0 && turn > 0);
@@ -350,7 +353,7 @@ std::string drawHead(const Look& look, const HeadView& view) {
     std::string outline = headOutline();
     g += path(outline, Style::filled(look.coat));
     g += pattern(look, t);
-    if (look.cat->ears == "folded") {
+    if (look.cat->ears == "folded" && view.ears) {
         g += foldedEars(look, t);
     }
     g += path(outline, Style::line(look.line, look.stroke));
