@@ -80,8 +80,9 @@ Rect screenBounds(const Affine2& m, const Rect& r) {
     return Rect::fromMinMax(lo, hi);
 }
 
+// Strict: rectangles that only touch share no pixel.
 bool overlaps(const Rect& a, const Rect& b) {
-    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 using Visitor = std::function<void(const Node&, const Walk&)>;
