@@ -8,10 +8,12 @@ import world
 from seats import SEATS
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "/tmp/catcorp-preview"
+# the cat generator's output, when built, for real figures at the desks
+GENERATED = sys.argv[2] if len(sys.argv) > 2 else None
 
 
-def body(name):
-    text = open(os.path.join(world.ROOT, name + ".svg"), encoding="utf-8").read()
+def body(name, root=None):
+    text = open(os.path.join(root or world.ROOT, name + ".svg"), encoding="utf-8").read()
     m = re.match(r'<svg[^>]*>(.*)</svg>\s*$', text, re.S)
     inner = m.group(1)
     # keep gradient ids unique when several sprites share a picture
@@ -43,10 +45,22 @@ def building(b, zoomed_in):
             if k == 4:
                 parts.append(at("World/poster", fb + 0.85, yk, 90, 90))
         if zoomed_in and k < 3:
-            for x, y, pose in SEATS[6 * world.BUILDINGS.index(b) + k + 1]:
-                # a stand-in cat, 0.8 units tall, centred on the seat
-                parts.append(f'<ellipse cx="{x * 100}" cy="{-y * 100}" rx="30" ry="40" fill="#7A6A8A" fill-opacity="0.55"/>')
-                parts.append(f'<circle cx="{x * 100}" cy="{-y * 100}" r="3" fill="#FF0000"/>')
+            for i, (x, y, pose) in enumerate(SEATS[6 * world.BUILDINGS.index(b) + k + 1]):
+                if GENERATED:
+                    kind, num = [("normal", "01"), ("rare", "05"), ("premium", "03")][(i + k) % 3]
+                    route = {1: "front_work", 2: "side_work", 3: "side_playing", 4: "side_work", 5: "side_playing"}[pose]
+                    name = f"Animation/{kind}/{num}/{route}"
+                    if not os.path.exists(os.path.join(GENERATED, name + ".svg")):
+                        name = name + ("_L" if pose in (2, 3) else "_R")
+                    text = open(os.path.join(GENERATED, name + ".svg")).read()
+                    vb = [float(v) for v in re.search(r'viewBox="([^"]+)"', text).group(1).split()]
+                    flip = " scale(-1,1)" if pose in (4, 5) and not name.endswith("_R") else ""
+                    parts.append(f'<g transform="translate({x * 100},{-y * 100}){flip} translate({-(vb[0] + vb[2] / 2)},{-(vb[1] + vb[3] / 2)})">'
+                                 + body(name, GENERATED) + "</g>")
+                else:
+                    # a stand-in cat, 0.8 units tall, centred on the seat
+                    parts.append(f'<ellipse cx="{x * 100}" cy="{-y * 100}" rx="30" ry="40" fill="#7A6A8A" fill-opacity="0.55"/>')
+                    parts.append(f'<circle cx="{x * 100}" cy="{-y * 100}" r="3" fill="#FF0000"/>')
                 if pose == 1:
                     parts.append(at("World/desk-front", x, y - 0.2, 70, 50))
     if zoomed_in:

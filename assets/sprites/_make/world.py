@@ -67,8 +67,11 @@ def chair(t, side, fy):
     return out
 
 
+DESK_WOOD = "#DDAE7E"
+
+
 def desk_top_and_panel(t, bottom):
-    wood = t["boards"]
+    wood = DESK_WOOD
     return [
         rect(-27, 19, 54, bottom - 19, 3, fill=shade(wood, -0.08), stroke=shade(wood, -0.35), stroke_width=1.5),
         rect(-22, 24, 44, 10, 2, fill=shade(wood, -0.16)),
@@ -92,7 +95,7 @@ def front_desk(t, fy):
 
 def side_desk(t, fy):
     """Pose 2: the cat faces left, working at a desk on its left. Pose 4 is this, mirrored."""
-    wood = t["boards"]
+    wood = DESK_WOOD
     out = chair(t, 1, fy)
     out += [
         rect(-60, 14, 4, fy - 14, 1.5, fill=shade(wood, -0.25)),
@@ -551,6 +554,28 @@ MAP_W, MAP_H = 1600, 2500
 MAP_GROUND = 2060  # world y = -8.1
 
 
+def hot_air_balloon(cx, cy, s, c1, c2):
+    """A balloon drifting by with a cat in its basket."""
+    import cards
+    out = [ellipse(cx, cy, 90 * s, 104 * s, fill=c1)]
+    for dx in (-52, 0, 52):
+        out.append(ellipse(cx + dx * s, cy, 20 * s, 102 * s, fill=c2))
+    out += [ellipse(cx - 40 * s, cy - 50 * s, 16 * s, 28 * s, fill=PAPER, fill_opacity=0.35),
+            line(cx - 50 * s, cy + 84 * s, cx - 26 * s, cy + 150 * s, stroke=COCOA, stroke_width=3 * s),
+            line(cx + 50 * s, cy + 84 * s, cx + 26 * s, cy + 150 * s, stroke=COCOA, stroke_width=3 * s)]
+    out += cards.cat_head(cx, cy + 140 * s, 24 * s, fur=BUTTER)
+    out += [rect(cx - 32 * s, cy + 150 * s, 64 * s, 40 * s, 8 * s, fill="#C98E5F", stroke="#8A5A44", stroke_width=3 * s)]
+    return out
+
+
+def rainbow(cx, cy, r, op=0.55):
+    out = []
+    for i, c in enumerate(["#FF9E9E", "#FFC98A", "#FFE89A", "#B8E6B0", "#A8D8F0", "#C9B6F2"]):
+        out.append(path(f"M{f(cx - r + i * 22)},{f(cy)} A{f(r - i * 22)},{f(r - i * 22)} 0 0 1 {f(cx + r - i * 22)},{f(cy)}", fill="none",
+                        stroke=c, stroke_width=24, stroke_opacity=op))
+    return out
+
+
 def cloud(cx, cy, s, op=0.95):
     return [ellipse(cx, cy + 10 * s, 70 * s, 22 * s, fill=PAPER, fill_opacity=op),
             circle(cx - 30 * s, cy, 28 * s, fill=PAPER, fill_opacity=op),
@@ -589,8 +614,15 @@ def map_main(d):
     sky = d.linear([("0%", "#9ED8F2"), ("65%", "#D7F0F7"), ("100%", "#FFF1DC")])
     out = [rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
     out += [circle(1260, 420, 90, fill="#FFE9A0"), circle(1260, 420, 70, fill=BUTTER)]
-    for cx, cy, s in ((300, 380, 1.6), (1000, 250, 1.2), (620, 700, 1.0), (1350, 820, 1.4), (200, 1000, 1.1), (1100, 1150, 0.9)):
+    out += rainbow(420, 1500, 520)
+    for cx, cy, s in ((300, 380, 1.6), (1000, 250, 1.2), (620, 700, 1.0), (1350, 820, 1.4), (200, 1000, 1.1), (1100, 1150, 0.9),
+                      (-20, 1480, 1.3), (880, 1480, 1.1)):
         out += cloud(cx, cy, s)
+    out += hot_air_balloon(1180, 1000, 1.0, CORAL, BUTTER)
+    # a kite on a long string
+    out += [poly([(330, 560), (380, 500), (430, 560), (380, 640)], fill="#A8D8F0", stroke=OCEAN, stroke_width=4, stroke_linejoin="round"),
+            path("M380,640 Q360,720 400,780 Q430,830 400,900", fill="none", stroke=COCOA, stroke_width=3),
+            circle(372, 700, 8, fill=CORAL), circle(404, 780, 8, fill=BUTTER)]
     out += [ellipse(250, 2000, 600, 260, fill="#BFE6C9"), ellipse(1400, 2010, 560, 240, fill="#BFE6C9"),
             ellipse(-50, 2060, 500, 200, fill=MINT), ellipse(1650, 2060, 520, 210, fill=MINT)]
     for x, h in ((240, 300), (400, 240), (1180, 280), (1360, 320)):
@@ -629,7 +661,11 @@ def map_jungle(d):
     out += [circle(1250, 500, 80, fill="#FFF0B0", fill_opacity=0.9)]
     for cx, cy, s in ((350, 500, 1.3), (1100, 760, 1.0)):
         out += cloud(cx, cy, s, 0.8)
-    # misty far jungle hills
+    # misty far mountains, a balloon drifting over the canopy
+    out += [path("M0,1700 L200,1380 L330,1520 L520,1260 L700,1560 L900,1300 L1100,1560 L1300,1340 L1600,1650 L1600,1800 L0,1800 Z",
+                 fill="#C6E6D0"),
+            rect(0, 1500, MAP_W, 200, 0, fill=PAPER, fill_opacity=0.25)]
+    out += hot_air_balloon(1000, 980, 0.85, SAGE, BUTTER)
     out += [ellipse(200, 1900, 700, 420, fill="#B7E0C0"), ellipse(1450, 1900, 650, 440, fill="#B7E0C0"),
             ellipse(100, 2000, 520, 260, fill="#8FCFA5"), ellipse(1500, 2000, 560, 270, fill="#8FCFA5")]
     # a waterfall off the left cliff
@@ -685,6 +721,7 @@ def map_sea(d):
     for cx, cy, s in ((900, 360, 1.5), (1300, 700, 1.1), (420, 900, 1.0), (1100, 1200, 0.8)):
         out += cloud(cx, cy, s)
     horizon = 1820
+    out += hot_air_balloon(1220, 1060, 0.9, OCEAN, PAPER)
     out += [rect(0, horizon, MAP_W, MAP_H - horizon, 0, fill=sea)]
     for y in range(horizon + 30, MAP_H, 70):
         off = (y * 37) % 120
@@ -715,9 +752,13 @@ def map_sea(d):
                circle(20, -4, 4, fill=INK), rot=-20),
             tr(1200, MAP_GROUND + 300, path("M0,0 Q40,-30 80,0 Q40,30 0,0 Z", fill=CORAL), poly([(78, 0), (104, -18), (104, 18)], fill=CORAL),
                circle(20, -4, 4, fill=INK), rot=15)]
-    for x, y in ((520, 600), (590, 640), (1150, 520)):
+    for x, y in ((520, 600), (590, 640), (1150, 520), (380, 1300), (430, 1340), (1300, 1500)):
         out.append(path(f"M{x},{y} q14,-14 28,0 q14,-14 28,0", fill="none", stroke=INK, stroke_width=5, stroke_opacity=0.5,
                         stroke_linecap="round"))
+    # a whale blowing at the horizon
+    out += [path(f"M380,{horizon + 30} Q420,{horizon - 30} 520,{horizon + 10} L540,{horizon - 10} L536,{horizon + 30} Z", fill="#4D8FC0"),
+            path(f"M440,{horizon - 24} q-10,-40 -30,-50 M440,{horizon - 24} q10,-40 30,-50", fill="none", stroke=PAPER, stroke_width=5,
+                 stroke_linecap="round")]
     out += [star(430, MAP_GROUND + 50, 26, 12, fill=CORAL, stroke=CORAL_LIP, stroke_width=3),
             ellipse(1080, MAP_GROUND + 50, 26, 18, fill="#FF9070"), circle(1070, MAP_GROUND + 30, 5, fill=INK), circle(1090, MAP_GROUND + 30, 5, fill=INK)]
     return out
@@ -726,8 +767,16 @@ def map_sea(d):
 def map_forest(d):
     sky = d.linear([("0%", "#9FA9C9"), ("60%", "#D5DCE4"), ("100%", "#EEF0EA")])
     out = [rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
-    out += [circle(1200, 480, 110, fill="#FFF6DA", fill_opacity=0.5), circle(1200, 480, 80, fill="#FFF6DA")]
+    out += [circle(1200, 480, 110, fill="#FFF6DA", fill_opacity=0.5), circle(1200, 480, 80, fill="#FFF6DA"),
+            circle(1232, 462, 70, fill="#B4BCD6")]
     rnd = random.Random(11)
+    for _ in range(40):
+        out.append(circle(rnd.uniform(0, MAP_W), rnd.uniform(0, 1000), rnd.uniform(1.5, 3), fill=PAPER, fill_opacity=rnd.uniform(0.4, 0.9)))
+    out += [path("M0,1400 L260,1040 L420,1200 L640,900 L860,1180 L1060,980 L1300,1220 L1600,1000 L1600,1500 L0,1500 Z", fill="#C2CAD8"),
+            path("M640,900 L700,980 L660,970 L610,990 Z M260,1040 L300,1100 L250,1090 L220,1100 Z", fill=PAPER, fill_opacity=0.8),
+            rect(0, 1150, MAP_W, 260, 0, fill=PAPER, fill_opacity=0.3)]
+    for x, y in ((400, 700), (460, 740), (980, 620)):
+        out.append(path(f"M{x},{y} q14,-14 28,0 q14,-14 28,0", fill="none", stroke=INK, stroke_width=5, stroke_opacity=0.4, stroke_linecap="round"))
     layers = [(1500, "#B6C4C2", 0.9, 520), (1750, "#93A8A3", 1.0, 620), (2000, "#6F8C84", 1.0, 700)]
     for base, c, op, h in layers:
         for i in range(14):
