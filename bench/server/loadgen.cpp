@@ -9,12 +9,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include "catcorp/server/http_types.h"
+#include "catcorp/server/service.h"
+#include "catcorp/server/settings.h"
 
 namespace {
 
@@ -23,7 +29,10 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     std::string host = "127.0.0.1";
     int port = 8480;
-    std::string mode = "game";  // or "static"
+    std::string mode = "game";  // "static": GET one path; "service": game, no HTTP
+    std::string dataDir = ".";  // service mode: SQLite folder
+    std::string db;             // service mode: PostgreSQL URL
+    std::string config;         // service mode: settings file
     std::string path = "/";     // static mode
     std::string label = "catcorp-server";
     int connections = 64;
@@ -36,7 +45,9 @@ struct Options {
     std::fprintf(stderr,
                  "%s\nusage: catcorp-loadgen --port N [--host 127.0.0.1] [--mode game|static]\n"
                  "  [--path /file] [--connections 64] [--seconds 5] [--warmup 1] [--rounds 20]\n"
-                 "  [--label NAME]\n",
+                 "  [--label NAME]\n"
+                 "       catcorp-loadgen --mode service (--data-dir DIR | --db URL)\n"
+                 "  [--config FILE] [--connections 64] ...   (the service without HTTP)\n",
                  why);
     std::exit(2);
 }
@@ -66,6 +77,12 @@ Options parse(int argc, char** argv) {
             o.seconds = std::stod(value());
         else if (a == "--warmup")
             o.warmup = std::stod(value());
+        else if (a == "--data-dir")
+            o.dataDir = value();
+        else if (a == "--db")
+            o.db = value();
+        else if (a == "--config")
+            o.config = value();
         else if (a == "--rounds")
             o.rounds = std::stoi(value());
         else
@@ -77,8 +94,8 @@ Options parse(int argc, char** argv) {
         usage("connections must be 1..512");
     if (o.seconds <= 0 || o.seconds > 120)
         usage("seconds must be in (0, 120]");
-    if (o.mode != "game" && o.mode != "static")
-        usage("mode is game or static");
+    if (o.mode != "game" && o.mode != "static" && o.mode != "service")
+        usage("mode is game, static or service");
     return o;
 }
 
@@ -124,29 +141,70 @@ struct Run {
     Clock::time_point end;
 };
 
+// One request as the players send it; `ok` when the answer is a 2xx.
+struct Reply {
+    bool ok = false;
+    std::string body;
+};
+using Sender = std::function<Reply(const std::string& method, const std::string& path,
+                                   const std::string& body, const std::string& ticket)>;
+
+// Over one kept-alive HTTP connection.
+Sender httpSender(const Options& o) {
+    auto http = std::make_shared<httplib::Client>(o.host, o.port);
+    http->set_keep_alive(true);
+    http->set_tcp_nodelay(true);
+    http->set_read_timeout(10, 0);
+    return [http](const std::string& method, const std::string& path, const std::string& body,
+                  const std::string& ticket) {
+        httplib::Headers headers;
+        if (!ticket.empty())
+            headers.emplace("Authorization", "Bearer " + ticket);
+        httplib::Result r = method == "GET" ? http->Get(path, headers)
+                                            : http->Post(path, headers, body, "application/json");
+        Reply reply;
+        if (r) {
+            reply.ok = r->status >= 200 && r->status < 300;
+            reply.body = std::move(r->body);
+        }
+        return reply;
+    };
+}
+
+// Straight into the service, no HTTP: what the storage and the handlers cost alone.
+Sender serviceSender(catcorp::server::Service& service) {
+    return [&service](const std::string& method, const std::string& path, const std::string& body,
+                      const std::string& ticket) {
+        catcorp::server::Request request;
+        request.method = method;
+        request.path = path;
+        request.body = body;
+        if (!ticket.empty())
+            request.headers["Authorization"] = "Bearer " + ticket;
+        catcorp::server::Response r = service.handle(request);
+        return Reply{r.status >= 200 && r.status < 300, std::move(r.body)};
+    };
+}
+
 // Sends one request, timing it; false when it failed (no answer or not 2xx).
-template <class Send>
-bool timed(const Run& run, Worker& w, Send&& send, std::string* body = nullptr) {
+bool timed(const Run& run, Worker& w, const Sender& send, const std::string& method,
+           const std::string& path, const std::string& body, const std::string& ticket,
+           std::string* answer = nullptr) {
     const auto start = Clock::now();
-    httplib::Result r = send();
+    Reply r = send(method, path, body, ticket);
     const auto stop = Clock::now();
-    const bool ok = r && r->status >= 200 && r->status < 300;
     if (stop >= run.measureFrom && stop < run.end) {
         ++w.requests;
-        if (!ok)
+        if (!r.ok)
             ++w.errors;
         w.latencyMs.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
     }
-    if (ok && body)
-        *body = r->body;
-    return ok;
+    if (r.ok && answer)
+        *answer = std::move(r.body);
+    return r.ok;
 }
 
-void playGame(const Run& run, int index, Worker& w) {
-    httplib::Client http(run.options.host, run.options.port);
-    http.set_keep_alive(true);
-    http.set_tcp_nodelay(true);
-    http.set_read_timeout(10, 0);
+void playGame(const Run& run, int index, Worker& w, const Sender& send) {
     long seq = std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
                    .count();
@@ -157,38 +215,28 @@ void playGame(const Run& run, int index, Worker& w) {
                                 {"model", "loadgen"},
                                 {"create", true}};
         std::string answer;
-        if (!timed(
-                run, w,
-                [&] { return http.Post("/v1/login/device", login.dump(), "application/json"); },
-                &answer)) {
+        if (!timed(run, w, send, "POST", "/v1/login/device", login.dump(), "", &answer)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }
         auto parsed = nlohmann::json::parse(answer, nullptr, false);
         if (!parsed.is_object() || !parsed.contains("sessionTicket"))
             continue;
-        httplib::Headers auth = {
-            {"Authorization", "Bearer " + parsed["sessionTicket"].get<std::string>()}};
-        timed(run, w, [&] { return http.Get("/v1/userdata", auth); });
+        const std::string ticket = parsed["sessionTicket"].get<std::string>();
+        timed(run, w, send, "GET", "/v1/userdata", "", ticket);
         for (int round = 0; round < run.options.rounds && Clock::now() < run.end; ++round) {
             nlohmann::json save;
             save["data"]["AllData"] = allDataText(player, round);
             save["seq"]["AllData"] = ++seq;
-            timed(run, w,
-                  [&] { return http.Post("/v1/userdata", auth, save.dump(), "application/json"); });
-            timed(run, w, [&] {
-                return http.Post("/v1/functions/collectCoin", auth, "{}", "application/json");
-            });
+            timed(run, w, send, "POST", "/v1/userdata", save.dump(), ticket);
+            timed(run, w, send, "POST", "/v1/functions/collectCoin", "{}", ticket);
         }
     }
 }
 
-void fetchStatic(const Run& run, Worker& w) {
-    httplib::Client http(run.options.host, run.options.port);
-    http.set_keep_alive(true);
-    http.set_tcp_nodelay(true);
+void fetchStatic(const Run& run, Worker& w, const Sender& send) {
     while (Clock::now() < run.end)
-        timed(run, w, [&] { return http.Get(run.options.path); });
+        timed(run, w, send, "GET", run.options.path, "", "");
 }
 
 double percentile(const std::vector<double>& sorted, double p) {
@@ -209,15 +257,34 @@ int main(int argc, char** argv) {
     run.end = run.measureFrom + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(run.options.seconds));
 
+    std::unique_ptr<catcorp::server::Service> service;
+    if (run.options.mode == "service") {
+        catcorp::server::Settings settings;
+        if (!run.options.config.empty()) {
+            auto loaded = catcorp::server::loadSettingsFile(run.options.config, settings);
+            if (!loaded)
+                usage(loaded.error().message.c_str());
+            settings = std::move(loaded).value();
+        }
+        settings.dataDir = run.options.dataDir;
+        if (!run.options.db.empty())
+            settings.databaseUrl = run.options.db;
+        auto opened = catcorp::server::Service::open(std::move(settings));
+        if (!opened)
+            usage(opened.error().message.c_str());
+        service = std::move(opened).value();
+    }
+
     std::vector<Worker> workers(static_cast<std::size_t>(run.options.connections));
     std::vector<std::thread> threads;
     for (int i = 0; i < run.options.connections; ++i) {
-        threads.emplace_back([&run, &workers, i] {
+        threads.emplace_back([&run, &workers, &service, i] {
             Worker& w = workers[static_cast<std::size_t>(i)];
-            if (run.options.mode == "game") {
-                playGame(run, i, w);
+            const Sender send = service ? serviceSender(*service) : httpSender(run.options);
+            if (run.options.mode == "static") {
+                fetchStatic(run, w, send);
             } else {
-                fetchStatic(run, w);
+                playGame(run, i, w, send);
             }
         });
     }

@@ -4,14 +4,21 @@
 # the same run (the ceiling of this machine's HTTP; wrk measures nginx too). Loopback only;
 # every server started here is stopped on exit. Prints a Markdown table for docs/performance.md.
 #   bench/server/run.sh [BUILD]      BENCH_SECONDS (default 5), BENCH_CONNECTIONS (default 64)
+#   CATCORP_BENCH_PG=postgresql://... uses that database instead of a private one.
 set -euo pipefail
 BUILD=${1:-build}
-cd "$(dirname "$0")/../.."
+SELF=$(realpath "$0")
+cd "$(dirname "$SELF")/../.."
+# The PostgreSQL runs need a server: run the whole benchmark under a private, throw-away one.
+if [ -z "${CATCORP_BENCH_PG:-}" ] && [ -z "${CATCORP_BENCH_UNDER_PG:-}" ] && [ -x scripts/with-postgres.sh ]; then
+  export CATCORP_BENCH_UNDER_PG=1
+  exec bash scripts/with-postgres.sh bash "$SELF" "$BUILD"
+fi
+PGURL=${CATCORP_BENCH_PG:-${CATCORP_BENCH_UNDER_PG:+${CATCORP_TEST_PG:-}}}
 SERVER=$BUILD/server/catcorp-server
 LOADGEN=$BUILD/bench/server/catcorp-loadgen
 SECS=${BENCH_SECONDS:-5}
 CONN=${BENCH_CONNECTIONS:-64}
-PGBIN=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
 for f in "$SERVER" "$LOADGEN"; do
   [ -x "$f" ] || { echo "missing $f: build the project first" >&2; exit 1; }
 done
@@ -22,15 +29,17 @@ PIDS=()
 cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  if [ -f "$TMP/pg/postmaster.pid" ]; then
-    runuser -u postgres -- "$PGBIN/pg_ctl" -D "$TMP/pg" -m immediate stop >/dev/null 2>&1 || true
-  fi
   rm -rf "$TMP"
 }
 trap cleanup EXIT
 
-free_port() {
-  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
+free_port() {  # a loopback port nothing listens on (for nginx, which cannot pick its own)
+  local port
+  for _ in $(seq 1 50); do
+    port=$(( (RANDOM % 25000) + 20000 ))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then echo "$port"; return 0; fi
+  done
+  return 1
 }
 wait_http() {  # port path
   for _ in $(seq 1 200); do
@@ -56,12 +65,15 @@ record() {  # label, RESULT line of the load generator
 run_server() {  # label, description, extra flags...
   local label=$1 description=$2
   shift 2
-  local port
-  port=$(free_port)
   mkdir -p "$TMP/data-$label"
-  "$SERVER" "$@" --listen "127.0.0.1:$port" --data-dir "$TMP/data-$label" --quiet >"$TMP/server-$label.log" 2>&1 &
+  rm -f "$TMP/port"
+  "$SERVER" "$@" --listen 127.0.0.1:0 --port-file "$TMP/port" --data-dir "$TMP/data-$label" \
+    --quiet >"$TMP/server-$label.log" 2>&1 &
   local pid=$!
   PIDS+=("$pid")
+  for _ in $(seq 1 200); do [ -s "$TMP/port" ] && break; sleep 0.05; done
+  local port
+  port=$(cat "$TMP/port")
   wait_http "$port" /healthz
   local line
   line=$("$LOADGEN" --port "$port" --connections "$CONN" --seconds "$SECS" --label "$label" | tail -1) || true
@@ -71,26 +83,34 @@ run_server() {  # label, description, extra flags...
   wait "$pid" 2>/dev/null || true
 }
 
+run_service() {  # label, description, extra flags... (the service library without HTTP)
+  local label=$1 description=$2
+  shift 2
+  mkdir -p "$TMP/svc-$label"
+  local line
+  line=$("$LOADGEN" --mode service --data-dir "$TMP/svc-$label" "$@" --connections "$CONN" \
+    --seconds "$SECS" --label "svc-$label" | tail -1) || true
+  echo "$line"
+  record "service library without HTTP, $description" "$line"
+}
+
 # 1. catcorp-server on SQLite: as shipped, then with an HTTP thread per connection (a kept-alive
-#    connection holds its thread) and commits synced at checkpoints instead of every commit.
+#    connection holds its thread) and commits synced at checkpoints instead of every commit;
+#    then the service library alone (no HTTP), to tell the storage's share from the network's.
 echo '{"httpThreads": '$((CONN + 16))', "durability": "normal"}' >"$TMP/sqlite-tuned.json"
 echo '{"httpThreads": '$((CONN + 16))', "poolSize": 32}' >"$TMP/pg-tuned.json"
 run_server sqlite "SQLite, defaults"
 run_server sqlite-tuned "SQLite, httpThreads $((CONN + 16)), durability normal" --config "$TMP/sqlite-tuned.json"
+run_service sqlite "SQLite, defaults"
+run_service sqlite-tuned "SQLite, durability normal" --config "$TMP/sqlite-tuned.json"
 
-# 2. catcorp-server on a private PostgreSQL.
-if [ -n "$PGBIN" ] && id postgres >/dev/null 2>&1; then
-  mkdir -p "$TMP/pg"
-  chown postgres "$TMP/pg"
-  runuser -u postgres -- "$PGBIN/initdb" -D "$TMP/pg" -A trust -U catcorp >/dev/null
-  PGPORT=$(free_port)
-  runuser -u postgres -- "$PGBIN/pg_ctl" -D "$TMP/pg" -l "$TMP/pg/log" -w \
-    -o "-p $PGPORT -k $TMP/pg -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null
-  PGURL="postgresql://catcorp@127.0.0.1:$PGPORT/postgres"
+# 2. catcorp-server on PostgreSQL.
+if [ -n "$PGURL" ]; then
   run_server postgresql "PostgreSQL, defaults" --db "$PGURL"
   run_server postgresql-tuned "PostgreSQL, httpThreads $((CONN + 16)), poolSize 32" --config "$TMP/pg-tuned.json" --db "$PGURL"
+  run_service postgresql "PostgreSQL, poolSize 32" --config "$TMP/pg-tuned.json" --db "$PGURL"
 else
-  echo "PostgreSQL not installed: skipped" >&2
+  echo "no PostgreSQL (scripts/with-postgres.sh or CATCORP_BENCH_PG): skipped" >&2
 fi
 
 # 3. nginx serving a static file of the size of a typical answer.
