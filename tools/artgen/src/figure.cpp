@@ -198,8 +198,12 @@ std::string sideBody(const Look& l) {
                         .Z()
                         .str();
     g += group(drawWear(l, Slot::Back, 0), "translate(8 -50) scale(0.8 1)");
-    g += path(o, Style::outlined(l.coat, l.line, l.stroke));
+    // The haunch: drawn under the body and filled again over it, so its outline only shows
+    // where it bulges out; a thigh line marks the leg.
     g += ellipse(32, -26, 26, 25, Style::outlined(l.coat, l.line, l.stroke));
+    g += path(o, Style::outlined(l.coat, l.line, l.stroke));
+    g += ellipse(32, -26, 24.4, 23.4, Style::filled(l.coat));
+    g += path(Path().M(18, -46).Q(2, -28, 12, -3), Style::line(l.line, l.stroke * 0.8).alpha(0.8));
     g += group(bodyPattern(l), "translate(14 -44) scale(0.8 0.9)");
     g += ellipse(-26, -48, 12, 30, Style::filled(l.belly));
     g += group(drawWear(l, Slot::Body, 0) + drawWear(l, Slot::Neck, 0),
@@ -248,7 +252,7 @@ std::vector<FigurePart> sidePlaying(const Look& l) {
     body += group(drawWear(l, Slot::Neck, 0), "translate(-22 -44) scale(0.72)");
     parts.push_back(part("Body", "breathe", {-60, -90, 170, 95}, 20, -8, body));
     parts.push_back(
-        part("Leg_F", "", {-45, -50, 45, 55}, -16, -34, limb(l, -16, -34, -22, -8, 14, true)));
+        part("Leg_F", "", {-45, -50, 45, 55}, -16, -34, limb(l, -18, -32, -30, -7, 15, true)));
     FigurePart ear =
         part("Ear", "twitch", {-105, -200, 150, 80}, -30, -150, at(-30, -112, drawEars(l, -0.6)));
     FigurePart head = part("Head", "nod", {-125, -245, 200, 205}, -22, -76,
