@@ -75,6 +75,8 @@ void MainLoop::cancel(LoopHandle handle) {
     auto it = std::find_if(timers_.begin(), timers_.end(),
                            [&](const Timer& t) { return t.id == handle.id; });
     if (it != timers_.end()) {
+        // The callback dies after the erase: its captures' destructors may use the loop.
+        Timer dead = std::move(*it);
         timers_.erase(it);
         return;
     }

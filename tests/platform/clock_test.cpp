@@ -15,12 +15,13 @@ TEST(LocalTime, BreaksUtcIntoWallClockAtAnOffset) {
     } cases[] = {
         {0, 0, "1970-01-01", "00:00:00", 4},
         {1'767'225'600'000, 540, "2026-01-01", "09:00:00", 4},  // Seoul
-        {1'767'193'200'000, 540, "2026-01-01", "00:00:00", 4},  // local midnight, UTC the day before
+        {1'767'193'200'000, 540, "2026-01-01", "00:00:00",
+         4},  // local midnight, UTC the day before
         {1'767'193'199'999, 540, "2025-12-31", "23:59:59", 3},
-        {1'709'208'000'000, 0, "2024-02-29", "12:00:00", 4},   // leap day
+        {1'709'208'000'000, 0, "2024-02-29", "12:00:00", 4},     // leap day
         {1'709'208'000'000, -600, "2024-02-29", "02:00:00", 4},  // Hawaii
         {-1, 0, "1969-12-31", "23:59:59", 3},
-        {951'825'600'000, 330, "2000-02-29", "17:30:00", 2},   // half-hour zone, century leap year
+        {951'825'600'000, 330, "2000-02-29", "17:30:00", 2},  // half-hour zone, century leap year
     };
     for (const auto& c : cases) {
         LocalDateTime t = toLocal(c.utcMs, c.offset);
@@ -36,7 +37,8 @@ TEST(ManualClockTest, JumpsAndFollowsFrames) {
     ManualClock clock(1'767'193'200'000 - 1000, 540);  // one second before Seoul midnight
     EXPECT_EQ(clock.localNow().timeText(), "23:59:59");
     // Frames move it by their length; thirds of a second add up without drift.
-    for (int i = 0; i < 3; ++i) clock.beginFrame(1.0 / 3.0);
+    for (int i = 0; i < 3; ++i)
+        clock.beginFrame(1.0 / 3.0);
     EXPECT_EQ(clock.utcNowMs(), 1'767'193'200'000);
     EXPECT_EQ(clock.localNow().timeText(), "00:00:00");
     EXPECT_DOUBLE_EQ(clock.frameDelta(), 1.0 / 3.0);

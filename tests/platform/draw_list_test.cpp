@@ -21,7 +21,7 @@ std::vector<std::string> names(const DrawList& list) {
 }
 
 class DrawListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene.setWindow({540, 960});  // canvas scale 0.5; camera 96 px per unit at size 5
         scene.camera().setOrthographicSize(5);
@@ -144,12 +144,18 @@ TEST_F(DrawListTest, RedrawIsNeededOnlyAfterAChange) {
         const char* what;
         std::function<void()> make;
     } changes[] = {
-        {"move", [&] { n.setPosition(Vec2{1, 0}); }},
+        {"move",
+         [&] {
+             n.setPosition(Vec2{1, 0});
+         }},
         {"hide", [&] { n.setActive(false); }},
         {"picture", [&] { n.get<Sprite>()->setResource("dog"); }},
         {"camera", [&] { scene.camera().setOrthographicSize(3.17f); }},
         {"new node", [&] { scene.canvasRoot().createChild("x"); }},
-        {"window", [&] { scene.setWindow({720, 1280}); }},
+        {"window",
+         [&] {
+             scene.setWindow({720, 1280});
+         }},
         {"destroy", [&] { scene.canvasRoot().find("x")->destroy(); }},
     };
     for (const auto& c : changes) {

@@ -16,9 +16,11 @@ namespace catcorp {
 namespace {
 
 class FakeDisplay : public Display {
-public:
+  public:
     Vec2 size() const override { return windowSize; }
-    Rect safeArea() const override { return safe.empty() ? Rect{0, 0, windowSize.x, windowSize.y} : safe; }
+    Rect safeArea() const override {
+        return safe.empty() ? Rect{0, 0, windowSize.x, windowSize.y} : safe;
+    }
     void render(const DrawList& commands, const Rect& viewport) override {
         ++renders;
         lastCount = commands.size();
@@ -36,7 +38,7 @@ public:
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<Engine> makeEngine() {
         EngineConfig config;
         config.dataDir = dir.path();
@@ -55,7 +57,8 @@ TEST_F(EngineTest, DrawsOnlyWhenSomethingChangedOrMoves) {
     Node& cat = engine->scene().world().createChild("Cat");
     cat.add<Sprite>("Common/cat", Vec2{1, 1});
     EXPECT_TRUE(engine->frame(0.016));
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(engine->frame(0.016));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(engine->frame(0.016));
     EXPECT_EQ(display.renders, 1);
 
     cat.setPosition(Vec2{1, 0});
@@ -65,7 +68,8 @@ TEST_F(EngineTest, DrawsOnlyWhenSomethingChangedOrMoves) {
     // A running tween draws every frame until it ends, then the screen is still again.
     engine->tweens().moveTo(cat, Vec3{3, 0, 0}, 0.1);
     int drawn = 0;
-    for (int i = 0; i < 20; ++i) drawn += engine->frame(0.016) ? 1 : 0;
+    for (int i = 0; i < 20; ++i)
+        drawn += engine->frame(0.016) ? 1 : 0;
     EXPECT_GE(drawn, 6);
     EXPECT_LE(drawn, 9);
     EXPECT_FALSE(engine->frame(0.016));
@@ -83,7 +87,8 @@ TEST_F(EngineTest, InputIsDispatchedBeforeTheGamesUpdate) {
     std::vector<std::string> log;
     button.add<Button>([&] { log.push_back("click"); });
     engine->loop().onUpdate([&](double) {
-        if (engine->input().primaryReleasedThisFrame()) log.push_back("update saw release");
+        if (engine->input().primaryReleasedThisFrame())
+            log.push_back("update saw release");
     });
     engine->frame(0.016);
     Vec2 p = engine->scene().canvas().canvasToScreen({540, 960});
@@ -101,7 +106,8 @@ TEST_F(EngineTest, ManualClockAndTimersMoveWithFrames) {
     std::int64_t start = engine->clock().utcNowMs();
     bool fired = false;
     engine->loop().after(1.0, [&] { fired = true; });
-    for (int i = 0; i < 50; ++i) engine->frame(0.02);
+    for (int i = 0; i < 50; ++i)
+        engine->frame(0.02);
     EXPECT_TRUE(fired);
     EXPECT_EQ(engine->clock().utcNowMs() - start, 1000);
     engine->manualClock()->advanceHours(8);  // the wall clock jumps; game time does not

@@ -14,7 +14,7 @@ using test::uiBox;
 // A rotated, scaled panel holding a button, under windows of two shapes (exact 9:16 and a
 // wide window with side bars).
 class InterfaceHitTest : public ::testing::TestWithParam<Vec2> {
-protected:
+  protected:
     void SetUp() override {
         scene.setWindow(GetParam());
         Node& panel = uiBox(scene.canvasRoot(), "Panel", {100, 200}, {400, 400});
@@ -139,7 +139,7 @@ TEST(InterfaceHit, TextIsHitOnlyWhenMadeATarget) {
 // ---------------------------------------------------------------- world
 
 class WorldRaycast : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene.setWindow({540, 960});  // camera: size 5 -> 96 pixels per unit, centre (270, 480)
         scene.camera().setOrthographicSize(5);
@@ -168,11 +168,11 @@ TEST_F(WorldRaycast, CollidersFollowNestedTransforms) {
         Vec2 world;
         const char* expected;
     } cases[] = {
-        {{-1, 0.9f}, "Desk"},     {{-1.4f, -0.95f}, "Desk"}, {{-0.4f, 0}, ""},
-        {{-1, 1.2f}, ""},         {{2.9f, 2}, "Building"},   {{2, 2.95f}, "Building"},
-        {{2, 3.1f}, ""},          {{0, -4}, ""},
+        {{-1, 0.9f}, "Desk"},    {{-1.4f, -0.95f}, "Desk"}, {{-0.4f, 0}, ""}, {{-1, 1.2f}, ""},
+        {{2.9f, 2}, "Building"}, {{2, 2.95f}, "Building"},  {{2, 3.1f}, ""},  {{0, -4}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(hitAt(c.world), c.expected) << c.world.x << "," << c.world.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(hitAt(c.world), c.expected) << c.world.x << "," << c.world.y;
 }
 
 TEST_F(WorldRaycast, ScreenPointsFollowTheCamera) {

@@ -14,7 +14,8 @@ namespace {
 
 TEST(Tokens, AreReplacedByPosition) {
     std::vector<std::string> eleven;
-    for (int i = 0; i <= 10; ++i) eleven.push_back("t" + std::to_string(i));
+    for (int i = 0; i <= 10; ++i)
+        eleven.push_back("t" + std::to_string(i));
     struct Case {
         const char* pattern;
         std::vector<std::string> tokens;
@@ -28,17 +29,19 @@ TEST(Tokens, AreReplacedByPosition) {
         {"{{0}}", {"v"}, "{v}"},
         {"", {"v"}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(substituteTokens(c.pattern, c.tokens), c.expected) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(substituteTokens(c.pattern, c.tokens), c.expected) << c.pattern;
 }
 
 TEST(LanguageCodes, RoundTrip) {
-    for (Language l : kAllLanguages) EXPECT_EQ(languageFromCode(languageCode(l)), l);
+    for (Language l : kAllLanguages)
+        EXPECT_EQ(languageFromCode(languageCode(l)), l);
     EXPECT_FALSE(languageFromCode("kr").has_value());
     EXPECT_FALSE(languageFromCode("").has_value());
 }
 
 class Tables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(lang.loadJson(Language::Korean, R"({"ok":"확인","coins":"{0}코인"})"));
         ASSERT_TRUE(lang.loadJson(Language::English, R"({"ok":"OK","coins":"{0} coins"})"));
@@ -117,7 +120,8 @@ TEST(ShippedTables, AllLanguagesHaveTheSameKeysAndTokens) {
             EXPECT_TRUE(reference.count(k)) << languageCode(l) << " has extra \"" << k << "\"";
         }
         for (const auto& k : reference) {
-            if (!have.count(k)) continue;
+            if (!have.count(k))
+                continue;
             lang.setLanguage(Language::Korean);
             auto want = tokensOf(lang.text(k));
             lang.setLanguage(l);

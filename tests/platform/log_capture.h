@@ -9,7 +9,7 @@ namespace catcorp::test {
 
 // Collects log lines while alive (and keeps them off stderr).
 class LogCapture {
-public:
+  public:
     LogCapture() {
         previous_ = setLogSink([this](LogLevel level, std::string_view area, std::string_view m) {
             lines.push_back({level, std::string(area), std::string(m)});
@@ -27,12 +27,13 @@ public:
     std::size_t count(std::string_view needle) const {
         std::size_t n = 0;
         for (const auto& l : lines) {
-            if (l.message.find(needle) != std::string::npos) ++n;
+            if (l.message.find(needle) != std::string::npos)
+                ++n;
         }
         return n;
     }
 
-private:
+  private:
     LogSink previous_;
 };
 

@@ -10,9 +10,10 @@ namespace catcorp {
 namespace {
 
 class Loop : public ::testing::Test {
-protected:
+  protected:
     void frames(int n, double dt = 0.1) {
-        for (int i = 0; i < n; ++i) loop.tick(dt);
+        for (int i = 0; i < n; ++i)
+            loop.tick(dt);
     }
     std::function<void()> note(std::string s) {
         return [this, s] { log.push_back(s + "@" + std::to_string(loop.frameCount())); };
@@ -55,7 +56,8 @@ TEST_F(Loop, RepeatingTimerCatchesUpAndCanCancelItself) {
     int count = 0;
     LoopHandle h;
     h = loop.every(0.3, [&] {
-        if (++count == 5) loop.cancel(h);
+        if (++count == 5)
+            loop.cancel(h);
     });
     loop.tick(1.0);  // 0.3, 0.6, 0.9
     EXPECT_EQ(count, 3);
@@ -101,9 +103,11 @@ TEST_F(Loop, FixedStepsCountExactlyAndAreCappedAfterAStall) {
         EXPECT_DOUBLE_EQ(step, MainLoop::kFixedStep);
         ++steps;
     });
-    for (int i = 0; i < 50; ++i) loop.tick(0.02);
+    for (int i = 0; i < 50; ++i)
+        loop.tick(0.02);
     EXPECT_EQ(steps, 50);
-    for (int i = 0; i < 10; ++i) loop.tick(0.1);  // 0.1 s = 5 steps, no drift
+    for (int i = 0; i < 10; ++i)
+        loop.tick(0.1);  // 0.1 s = 5 steps, no drift
     EXPECT_EQ(steps, 100);
     loop.tick(10.0);  // a stall of 10 s runs a bounded number of steps
     EXPECT_EQ(steps, 100 + MainLoop::kMaxFixedStepsPerFrame);
@@ -115,12 +119,15 @@ TEST_F(Loop, UpdatesAddedOrCancelledWhileRunning) {
     LoopHandle second;
     loop.onUpdate([&](double) {
         log.push_back("first");
-        if (loop.frameCount() == 1) loop.onUpdate([&](double) { log.push_back("added"); });
-        if (loop.frameCount() == 2) loop.cancel(second);
+        if (loop.frameCount() == 1)
+            loop.onUpdate([&](double) { log.push_back("added"); });
+        if (loop.frameCount() == 2)
+            loop.cancel(second);
     });
     second = loop.onUpdate([&](double) { log.push_back("second"); });
     frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "first", "added", "first", "added"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first", "second", "first", "added", "first", "added"}));
 }
 
 TEST_F(Loop, WorkPostedFromAnotherThreadRunsOnTheLoop) {

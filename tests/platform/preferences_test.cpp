@@ -71,7 +71,8 @@ TEST(Preferences, LeftoversOfACrashNeverLoseTheLastSavedValues) {
         bool expectLoadOk;
     } cases[] = {
         {"partial temp file beside a good file", good.c_str(), torn.c_str(), nullptr, 1, true},
-        {"temp file complete but never renamed", good.c_str(), R"({"ints":{"gen":9}})", nullptr, 1, true},
+        {"temp file complete but never renamed", good.c_str(), R"({"ints":{"gen":9}})", nullptr, 1,
+         true},
         {"main file torn, backup good", torn.c_str(), nullptr, older.c_str(), 0, true},
         {"main file missing, backup good", nullptr, torn.c_str(), older.c_str(), 0, true},
         {"main file empty, no backup", "", nullptr, nullptr, -1, false},
@@ -80,9 +81,12 @@ TEST(Preferences, LeftoversOfACrashNeverLoseTheLastSavedValues) {
     for (const auto& c : cases) {
         TempDir dir;
         auto file = dir / "prefs.json";
-        if (c.main) writeText(file, c.main);
-        if (c.tmp) writeText(dir / "prefs.json.tmp", c.tmp);
-        if (c.bak) writeText(dir / "prefs.json.bak", c.bak);
+        if (c.main)
+            writeText(file, c.main);
+        if (c.tmp)
+            writeText(dir / "prefs.json.tmp", c.tmp);
+        if (c.bak)
+            writeText(dir / "prefs.json.bak", c.bak);
         Preferences p(file);
         EXPECT_EQ(p.load(), c.expectLoadOk) << c.what;
         EXPECT_EQ(p.getInt("gen", -1), c.expectGen) << c.what;
@@ -133,8 +137,7 @@ TEST(Preferences, ProcessKilledMidSaveLeavesOneWholeGeneration) {
         ASSERT_TRUE(after.load()) << "round " << round;
         int gen = after.getInt("gen", -1);
         ASSERT_GE(gen, 0);
-        EXPECT_EQ(after.getString("blob"),
-                  std::string(200'000, static_cast<char>('a' + gen % 26)))
+        EXPECT_EQ(after.getString("blob"), std::string(200'000, static_cast<char>('a' + gen % 26)))
             << "round " << round << " generation " << gen;
     }
 }

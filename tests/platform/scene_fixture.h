@@ -19,6 +19,8 @@ inline Node& uiBox(Node& parent, const char* name, Vec2 centre, Vec2 size) {
 }
 
 // Canvas point -> window pixel for the scene's current window.
-inline Vec2 screenOf(const Scene& s, Vec2 canvasPoint) { return s.canvas().canvasToScreen(canvasPoint); }
+inline Vec2 screenOf(const Scene& s, Vec2 canvasPoint) {
+    return s.canvas().canvasToScreen(canvasPoint);
+}
 
 }  // namespace catcorp::test

@@ -11,12 +11,13 @@ namespace catcorp::test {
 
 // A fresh folder under the build tree for one test, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name) {
-            if (c == '/') c = '_';
+            if (c == '/')
+                c = '_';
         }
         path_ = std::filesystem::path(CATCORP_BINARY_DIR) / "test-tmp" / "platform" / name;
         std::filesystem::remove_all(path_);
@@ -29,7 +30,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

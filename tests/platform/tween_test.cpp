@@ -12,14 +12,14 @@ namespace catcorp {
 namespace {
 
 void run(Tweener& t, double seconds, double dt = 1.0 / 60.0) {
-    for (double done = 0; done < seconds - 1e-9; done += dt) t.update(dt);
+    for (double done = 0; done < seconds - 1e-9; done += dt)
+        t.update(dt);
 }
 
 TEST(Easing, EndsAreExactAndOutQuadIsFastFirst) {
     for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
-                   Ease::OutCubic, Ease::InOutCubic, Ease::InSine, Ease::OutSine,
-                   Ease::InOutSine, Ease::OutBack, Ease::InBack, Ease::OutBounce,
-                   Ease::OutElastic}) {
+                   Ease::OutCubic, Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine,
+                   Ease::OutBack, Ease::InBack, Ease::OutBounce, Ease::OutElastic}) {
         EXPECT_EQ(applyEase(e, 0.0f), 0.0f) << static_cast<int>(e);
         EXPECT_EQ(applyEase(e, 1.0f), 1.0f) << static_cast<int>(e);
         EXPECT_EQ(applyEase(e, -0.5f), 0.0f);
@@ -42,17 +42,23 @@ TEST(Tween, EndStatesAreExactForEveryKind) {
          [](Tweener& t, Node& n, auto done) {
              return t.moveTo(n, Vec3{3, -2, 1}, 0.5, Ease::OutQuad, done);
          },
-         [](const Node& n) { return n.position() == Vec3{3, -2, 1}; }},
+         [](const Node& n) {
+             return n.position() == Vec3{3, -2, 1};
+         }},
         {"scale",
          [](Tweener& t, Node& n, auto done) {
              return t.scaleTo(n, Vec2{2, 0.5f}, 0.3, Ease::Linear, done);
          },
-         [](const Node& n) { return n.scale() == Vec2{2, 0.5f}; }},
+         [](const Node& n) {
+             return n.scale() == Vec2{2, 0.5f};
+         }},
         {"colour",
          [](Tweener& t, Node& n, auto done) {
              return t.colorTo(n, Color{0.2f, 0.4f, 0.6f, 0.8f}, 0.25, Ease::InOutQuad, done);
          },
-         [](const Node& n) { return n.tint() == Color{0.2f, 0.4f, 0.6f, 0.8f}; }},
+         [](const Node& n) {
+             return n.tint() == Color{0.2f, 0.4f, 0.6f, 0.8f};
+         }},
         {"fade",
          [](Tweener& t, Node& n, auto done) { return t.fadeTo(n, 0.0f, 1.0, Ease::OutQuad, done); },
          [](const Node& n) { return n.alpha() == 0.0f && n.tint().r == 1.0f; }},
@@ -91,7 +97,9 @@ TEST(Tween, SequenceRunsStepsAndCallsInOrder) {
     std::vector<std::string> log;
     TweenSequence seq(&node);
     seq.moveTo(Vec2{10, 0}, 0.2)
-        .call([&] { log.push_back("moved x=" + std::to_string(static_cast<int>(node.position().x))); })
+        .call([&] {
+            log.push_back("moved x=" + std::to_string(static_cast<int>(node.position().x)));
+        })
         .wait(0.3)
         .scaleTo(3.0f, 0.1)
         .with(std::move(TweenSequence(&node).fadeTo(0.5f, 0.1)))

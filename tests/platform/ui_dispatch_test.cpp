@@ -14,7 +14,7 @@ using test::uiBox;
 
 // Two buttons side by side inside a scroll list, on a 540x960 window (half scale).
 class Dispatch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene.setWindow({540, 960});
         Node& listNode = uiBox(scene.canvasRoot(), "List", {0, 0}, {800, 600});
@@ -66,8 +66,10 @@ TEST_F(Dispatch, ReleaseElsewhereOrAfterADragIsNoClick) {
         {"released on the other button",
          {{TouchPhase::Began, {340, 1160}}, {TouchPhase::Ended, {740, 1160}}}},
         {"dragged away and back",
-         {{TouchPhase::Began, {340, 1160}}, {TouchPhase::Moved, {340, 1060}},
-          {TouchPhase::Moved, {340, 1160}}, {TouchPhase::Ended, {340, 1160}}}},
+         {{TouchPhase::Began, {340, 1160}},
+          {TouchPhase::Moved, {340, 1060}},
+          {TouchPhase::Moved, {340, 1160}},
+          {TouchPhase::Ended, {340, 1160}}}},
         {"cancelled by the system",
          {{TouchPhase::Began, {340, 1160}}, {TouchPhase::Cancelled, {340, 1160}}}},
         {"released outside any element",
@@ -75,7 +77,8 @@ TEST_F(Dispatch, ReleaseElsewhereOrAfterADragIsNoClick) {
     };
     for (const auto& c : cases) {
         leftClicks = rightClicks = 0;
-        for (const auto& [phase, at] : c.moves) pointer(phase, at);
+        for (const auto& [phase, at] : c.moves)
+            pointer(phase, at);
         EXPECT_EQ(leftClicks + rightClicks, 0) << c.what;
         EXPECT_FALSE(left->pressed()) << c.what;
         list->scrollToStart();
@@ -150,8 +153,10 @@ TEST_F(Dispatch, ScrollStopsAtBothEnds) {
 }
 
 TEST_F(Dispatch, SecondFingerDoesNotPressButtons) {
-    scene.dispatch(PointerEvent{1, TouchPhase::Began, screenOf(scene, leftCentre()), PointerSource::Touch});
-    scene.dispatch(PointerEvent{1, TouchPhase::Ended, screenOf(scene, leftCentre()), PointerSource::Touch});
+    scene.dispatch(
+        PointerEvent{1, TouchPhase::Began, screenOf(scene, leftCentre()), PointerSource::Touch});
+    scene.dispatch(
+        PointerEvent{1, TouchPhase::Ended, screenOf(scene, leftCentre()), PointerSource::Touch});
     EXPECT_EQ(leftClicks, 0);
 }
 
