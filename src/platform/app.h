@@ -40,9 +40,20 @@ std::string appUsage();
 std::filesystem::path defaultDataDir();
 
 // Builds the first scene on a freshly made engine (the game's boot scene, a demo, a test
-// fixture). The catcorp program passes the game's own builder: the game library provides
-//     void buildGameScene(Engine&, const AppOptions&);
-// declared in core/game_scene.h; until that header exists the program shows a placeholder.
+// fixture). The catcorp program passes the game's own builder and hooks, declared in
+// core/game_scene.h (buildGameScene, notifyGamePause, notifyGameQuit); without that header it
+// shows a placeholder.
 using SceneBuilder = std::function<void(Engine&, const AppOptions&)>;
+
+// What the host tells the game besides building its scene. Any may be empty.
+struct AppHooks {
+    SceneBuilder build;
+    // The application went to the background (true) or came back (false): a phone app sent
+    // away, a desktop window minimised or restored.
+    std::function<void(Engine&, bool paused)> pause;
+    // The application is about to end (window closed, quit button, script finished); the
+    // engine is still whole.
+    std::function<void(Engine&)> quit;
+};
 
 }  // namespace catcorp

@@ -61,8 +61,15 @@ class AppHostTest : public ::testing::Test {
     RunResult play(const std::string& script) {
         options_.script = dir_ / "script.txt";
         std::ofstream(options_.script) << script;
-        return runHeadless(options_, buildCounter);
+        AppHooks hooks;
+        hooks.build = buildCounter;
+        hooks.quit = [this](Engine& engine) {
+            const Node* count = engine.scene().find("Canvas/Count");
+            quitSaw_.push_back(count != nullptr ? count->get<Text>()->source() : "gone");
+        };
+        return runHeadless(options_, hooks);
     }
+    std::vector<std::string> quitSaw_;  // the count as the quit hook saw it, per run
     fs::path dir_;
     AppOptions options_;
 };
@@ -83,6 +90,7 @@ TEST_F(AppHostTest, AScriptThatPassesExitsZeroAndItsScreenshotShowsTheScene) {
     EXPECT_EQ(shot.image.height, 640);
     EXPECT_EQ(shot.image.at(20, 20), (Rgba{255, 0, 0, 255})) << "background turned red";
     EXPECT_EQ(shot.image.at(180, 384), (Rgba{0, 0, 255, 255})) << "the button";
+    EXPECT_EQ(quitSaw_, std::vector<std::string>{"2"}) << "told once, before the scene went";
 }
 
 TEST_F(AppHostTest, FailuresExitNonZeroWithTheLineAndWhatWasSeen) {

@@ -84,14 +84,29 @@ void AppHost::syncLanguage() {
     }
 }
 
-RunResult AppHost::run(const SceneBuilder& build) {
-    if (build) {
-        build(*engine_, options_);
+RunResult AppHost::run(const AppHooks& hooks) {
+    hooks_ = hooks;
+    if (hooks_.build) {
+        hooks_.build(*engine_, options_);
     }
-    if (!options_.script.empty()) {
-        return runScript();
+    RunResult result = !options_.script.empty() ? runScript()
+                       : options_.headless      ? runHeadlessFrames()
+                                                : runWindow();
+    if (hooks_.quit) {
+        hooks_.quit(*engine_);
     }
-    return options_.headless ? runHeadlessFrames() : runWindow();
+    return result;
+}
+
+void AppHost::setPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (hooks_.pause) {
+        hooks_.pause(*engine_, paused);
+    }
+    engine_->requestRedraw();
 }
 
 RunResult AppHost::runHeadlessFrames() {
@@ -164,16 +179,32 @@ RunResult AppHost::runScript() {
 }
 
 bool AppHost::handle(const SDL_Event& e, bool& running) {
-    if (e.type == SDL_QUIT) {
-        running = false;
-        return true;
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            running = false;
+            return true;
+        case SDL_APP_DIDENTERBACKGROUND:
+            setPaused(true);
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setPaused(false);
+            return true;
+        default:
+            break;
     }
     if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                setPaused(true);
+                return true;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN: {
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    setPaused(false);
+                }
                 int ww = 0, wh = 0, pw = 0, ph = 0;
                 display_->windowSizes(ww, wh, pw, ph);
                 mapper_.setWindowSize(ww, wh, pw, ph);
@@ -241,6 +272,17 @@ RunResult AppHost::runWindow() {
 }
 
 RunResult runApp(const AppOptions& options, const SceneBuilder& build) {
+    AppHooks hooks;
+    hooks.build = build;
+    return runApp(options, hooks);
+}
+
+RunResult runHeadless(AppOptions options, const AppHooks& hooks) {
+    options.headless = true;
+    return runApp(options, hooks);
+}
+
+RunResult runApp(const AppOptions& options, const AppHooks& hooks) {
     std::string error;
     auto host = AppHost::create(options, error);
     if (!host) {
@@ -249,7 +291,7 @@ RunResult runApp(const AppOptions& options, const SceneBuilder& build) {
         r.report = error + "\n";
         return r;
     }
-    return host->run(build);
+    return host->run(hooks);
 }
 
 RunResult runHeadless(AppOptions options, const SceneBuilder& build) {

@@ -29,8 +29,9 @@ class AppHost {
     SdlDisplay& display() { return *display_; }
     const AppOptions& options() const { return options_; }
 
-    // Builds the scene, then runs until the player quits or the script ends.
-    RunResult run(const SceneBuilder& build);
+    // Builds the scene, then runs until the player quits or the script ends; tells the game
+    // when it is paused, resumed and about to quit.
+    RunResult run(const AppHooks& hooks);
 
     // Frames at which a window may sleep when nothing moves, seconds (timers and the game's
     // per-frame checks, such as the midnight reset, still run this often).
@@ -45,12 +46,15 @@ class AppHost {
     // Handles one SDL event; true when it gave the game something to react to.
     bool handle(const SDL_Event& e, bool& running);
     void syncLanguage();
+    void setPaused(bool paused);
 
     AppOptions options_;
     std::unique_ptr<SdlDisplay> display_;  // outlives the engine, which only points at it
     std::unique_ptr<Engine> engine_;
     InputMapper mapper_;
     bool sdlStarted_ = false;
+    AppHooks hooks_;
+    bool paused_ = false;
 };
 
 }  // namespace catcorp::sdl

@@ -16,10 +16,12 @@ struct RunResult {
     std::vector<std::filesystem::path> screenshots;
 };
 
-// Window or headless as the options say. Builds the scene with `build`, then runs until the
-// player quits, or plays the options' script to its end.
+// Window or headless as the options say. Builds the scene with `hooks.build`, then runs until
+// the player quits, or plays the options' script to its end.
+RunResult runApp(const AppOptions& options, const AppHooks& hooks);
 RunResult runApp(const AppOptions& options, const SceneBuilder& build);
 // Headless whatever the options say.
+RunResult runHeadless(AppOptions options, const AppHooks& hooks);
 RunResult runHeadless(AppOptions options, const SceneBuilder& build);
 
 }  // namespace catcorp::sdl

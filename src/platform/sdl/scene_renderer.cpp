@@ -59,13 +59,25 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::draw(const DrawList& list, const Rect& view) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Color::to8(bars_.r), Color::to8(bars_.g), Color::to8(bars_.b),
-                           255);
-    SDL_RenderClear(renderer_);
+    // The view gets the background; only the bars around it (often none) are filled apart, so
+    // the frame pays for one clear, not a clear and a full-screen fill.
     SDL_SetRenderDrawColor(renderer_, Color::to8(background_.r), Color::to8(background_.g),
                            Color::to8(background_.b), 255);
-    const SDL_FRect v = toSdl(view);
-    SDL_RenderFillRectF(renderer_, &v);
+    SDL_RenderClear(renderer_);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const float w = static_cast<float>(outW), h = static_cast<float>(outH);
+    const SDL_FRect bars[] = {{0, 0, view.x, h},
+                              {view.x + view.w, 0, w - view.x - view.w, h},
+                              {view.x, 0, view.w, view.y},
+                              {view.x, view.y + view.h, view.w, h - view.y - view.h}};
+    SDL_SetRenderDrawColor(renderer_, Color::to8(bars_.r), Color::to8(bars_.g), Color::to8(bars_.b),
+                           255);
+    for (const SDL_FRect& b : bars) {
+        if (b.w > 0 && b.h > 0) {
+            SDL_RenderFillRectF(renderer_, &b);
+        }
+    }
 
     currentClip_ = {-1, -1, -1, -1};
     for (const DrawCommand& c : list) {
@@ -121,6 +133,9 @@ void SceneRenderer::drawSprite(const DrawCommand& c) {
         return;
     }
     setMods(pic.texture, c.color);
+    // A rotated copy leaves transparent corners, so only unrotated opaque pictures skip blending.
+    const bool copyOnly = pic.opaque && c.rotation == 0.0f && Color::to8(c.color.a) == 255;
+    SDL_SetTextureBlendMode(pic.texture, copyOnly ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FPoint center{c.rect.x + c.rect.w / 2 - dst.x, c.rect.y + c.rect.h / 2 - dst.y};
     if (c.fill < 1.0f) {
         const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(pic.width * c.fill))),

@@ -95,25 +95,43 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
     if (src.file.empty()) {
         return kNone;
     }
-    int w = 0, h = 0;
-    std::string key(name);
-    if (src.svg) {
-        // Rasterise at the step above the larger side and keep the drawing's aspect, so that a
-        // stretched picture is drawn from one rasterisation whatever the stretch.
-        const float aspect =
-            src.natural.x > 0 && src.natural.y > 0 ? src.natural.x / src.natural.y : 1.0f;
-        const bool wide = pixelW / aspect >= pixelH;
-        if (wide) {
-            w = sizeStep(std::min(pixelW, 8192.0f));
-            h = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / aspect)));
-        } else {
-            h = sizeStep(std::min(pixelH, 8192.0f));
-            w = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * aspect)));
-        }
-        w = std::min(w, 8192);
-        h = std::min(h, 8192);
-        key += '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (!src.svg) {
+        return lookup(std::string(name), src, 0, 0);
     }
+    const int exactW = std::clamp(static_cast<int>(std::lround(pixelW)), 1, 8192);
+    const int exactH = std::clamp(static_cast<int>(std::lround(pixelH)), 1, 8192);
+    std::string exact =
+        std::string(name) + '=' + std::to_string(exactW) + 'x' + std::to_string(exactH);
+    if (auto it = map_.find(exact); it != map_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->picture;
+    }
+    if (int& seen = exactRequests_[exact]; ++seen >= kExactAfter) {
+        exactRequests_.erase(exact);
+        return lookup(exact, src, exactW, exactH);
+    }
+    if (exactRequests_.size() > 4096) {
+        exactRequests_.clear();  // sizes of a long-finished animation
+    }
+    // Rasterise at the step above the larger side and keep the drawing's aspect, so that a
+    // stretched picture is drawn from one rasterisation whatever the stretch.
+    const float aspect =
+        src.natural.x > 0 && src.natural.y > 0 ? src.natural.x / src.natural.y : 1.0f;
+    int w = 0, h = 0;
+    if (pixelW / aspect >= pixelH) {
+        w = sizeStep(std::min(pixelW, 8192.0f));
+        h = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / aspect)));
+    } else {
+        h = sizeStep(std::min(pixelH, 8192.0f));
+        w = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * aspect)));
+    }
+    w = std::min(w, 8192);
+    h = std::min(h, 8192);
+    return lookup(std::string(name) + '@' + std::to_string(w) + 'x' + std::to_string(h), src, w, h);
+}
+
+const SpriteCache::Picture& SpriteCache::lookup(const std::string& key, const Source& src, int w,
+                                                int h) {
     if (auto it = map_.find(key); it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return it->second->picture;
@@ -125,7 +143,17 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
     if (!img) {
         logWarningOnce("sprites", src.file.string() + ": " + img.error);
     } else if (SurfacePtr s = rgbaToSurface(img.image)) {
-        pic.texture = SDL_CreateTextureFromSurface(renderer_, s.get());
+        pic.opaque = true;
+        for (std::size_t i = 3; i < img.image.pixels.size(); i += 4) {
+            if (img.image.pixels[i] != 255) {
+                pic.opaque = false;
+                break;
+            }
+        }
+        // ARGB8888 is the frame buffer's own layout: blits then take SDL's fast paths instead
+        // of swapping channels pixel by pixel.
+        SurfacePtr native(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        pic.texture = SDL_CreateTextureFromSurface(renderer_, native ? native.get() : s.get());
         if (pic.texture != nullptr) {
             SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
@@ -137,7 +165,7 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
     }
     pixels_ += std::size_t(pic.width) * std::size_t(pic.height);
     lru_.push_front(Item{key, pic});
-    map_.emplace(std::move(key), lru_.begin());
+    map_.emplace(key, lru_.begin());
     evict();
     return lru_.front().picture;
 }

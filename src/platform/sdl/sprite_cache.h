@@ -13,9 +13,11 @@
 #include "platform/geometry.h"
 
 // Pictures by resource name ("Common/btn-screen01" -> <root>/Common/btn-screen01.svg or .png),
-// turned into textures for one renderer. SVGs are rasterised at the size they take on screen,
-// rounded up to a size step so that an animation (a dialog popping open) reuses a few
-// rasterisations instead of making one per frame; PNGs are loaded once at their own size.
+// turned into textures for one renderer. An SVG asked for at a new size is first drawn from a
+// rasterisation at a size step above it (quarter octaves), so that an animation (a dialog
+// popping open) reuses a few rasterisations instead of making one per frame; once the same
+// size has been asked for a few frames running, the picture is rasterised at exactly that
+// size, which is sharper and copies without scaling. PNGs are loaded once at their own size.
 // Least recently used textures are dropped once the cache passes its pixel budget.
 namespace catcorp::sdl {
 
@@ -25,6 +27,9 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;  // null when the picture is missing or broken
         int width = 0;                   // texture pixels
         int height = 0;
+        // Every pixel fully opaque (backgrounds): drawn without blending when not faded, which
+        // in the software renderer is a plain copy.
+        bool opaque = false;
     };
 
     SpriteCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> roots,
@@ -43,6 +48,8 @@ class SpriteCache {
 
     // The size step an SVG is rasterised at for a wanted size (whole pixels, at least 4).
     static int sizeStep(float pixels);
+    // Requests of one exact size after which it gets its own rasterisation.
+    static constexpr int kExactAfter = 3;
 
     std::size_t texturePixels() const { return pixels_; }
     std::size_t rasterisations() const { return rasterisations_; }
@@ -59,6 +66,7 @@ class SpriteCache {
         Picture picture;
     };
     Source& source(std::string_view name);
+    const Picture& lookup(const std::string& key, const Source& src, int w, int h);
     void evict();
 
     SDL_Renderer* renderer_;
@@ -69,6 +77,7 @@ class SpriteCache {
     std::map<std::string, Source, std::less<>> sources_;
     std::list<Item> lru_;
     std::unordered_map<std::string, std::list<Item>::iterator> map_;
+    std::unordered_map<std::string, int> exactRequests_;  // exact sizes not rasterised yet
 };
 
 }  // namespace catcorp::sdl
