@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "log_capture.h"
 #include "temp_dir.h"
 
 namespace catcorp {
@@ -79,6 +80,7 @@ TEST(Preferences, LeftoversOfACrashNeverLoseTheLastSavedValues) {
         {"nothing yet (first start)", nullptr, nullptr, nullptr, -1, true},
     };
     for (const auto& c : cases) {
+        test::LogCapture log;
         TempDir dir;
         auto file = dir / "prefs.json";
         if (c.main)
@@ -94,6 +96,7 @@ TEST(Preferences, LeftoversOfACrashNeverLoseTheLastSavedValues) {
         if (c.main && c.expectGen != 1) {
             // A damaged file is put aside, not overwritten: someone may want it back.
             EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.damaged")) << c.what;
+            EXPECT_EQ(log.count("cannot read"), 1u) << c.what;
         }
         // Saving after a recovery writes a readable main file again.
         p.setInt("after", 1);
@@ -144,11 +147,13 @@ TEST(Preferences, ProcessKilledMidSaveLeavesOneWholeGeneration) {
 
 TEST(Preferences, FailedSaveKeepsTheValuesAndTriesAgain) {
     TempDir dir;
+    test::LogCapture log;
     writeText(dir / "not-a-folder", "x");
     Preferences p(dir / "not-a-folder" / "prefs.json");
     p.load();
     p.setInt("coins", 5);
     EXPECT_FALSE(p.save());
+    EXPECT_EQ(log.count("save failed"), 1u);
     EXPECT_TRUE(p.dirty());
     EXPECT_EQ(p.getInt("coins"), 5);
 }

@@ -152,6 +152,26 @@ TEST_F(Dispatch, ScrollStopsAtBothEnds) {
     EXPECT_EQ(list->scrollOffset(), 1400.0f);
 }
 
+TEST_F(Dispatch, WheelScrollsTheListUnderThePointer) {
+    Vec2 over = screenOf(scene, leftCentre());
+    scene.dispatch(WheelEvent{-2.0f, over});  // two notches down
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 2 * Scene::kWheelStepUnits);
+    scene.dispatch(WheelEvent{5.0f, over});
+    EXPECT_EQ(list->scrollOffset(), 0.0f);
+    scene.dispatch(WheelEvent{-2.0f, screenOf(scene, {40, 100})});  // not over the list
+    EXPECT_EQ(list->scrollOffset(), 0.0f);
+}
+
+TEST_F(Dispatch, APressWhoseReleaseWasLostEndsWithoutAClick) {
+    pointer(TouchPhase::Began, leftCentre());
+    pointer(TouchPhase::Began, rightCentre());
+    EXPECT_FALSE(left->pressed());
+    EXPECT_TRUE(right->pressed());
+    pointer(TouchPhase::Ended, rightCentre());
+    EXPECT_EQ(leftClicks, 0);
+    EXPECT_EQ(rightClicks, 1);
+}
+
 TEST_F(Dispatch, SecondFingerDoesNotPressButtons) {
     scene.dispatch(
         PointerEvent{1, TouchPhase::Began, screenOf(scene, leftCentre()), PointerSource::Touch});

@@ -420,8 +420,17 @@ float Scene::dragThresholdPixels() const {
 }
 
 void Scene::dispatch(const InputEvent& event) {
-    if (const auto* p = std::get_if<PointerEvent>(&event))
+    if (const auto* p = std::get_if<PointerEvent>(&event)) {
         handlePointer(*p);
+    } else if (const auto* w = std::get_if<WheelEvent>(&event)) {
+        // The mouse wheel scrolls the list under the pointer (up = towards its start).
+        for (Node* n = raycastUI(w->position); n; n = n->parent()) {
+            if (auto* sv = n->get<ScrollView>(); sv && sv->enabled()) {
+                sv->setScrollOffset(sv->scrollOffset() - w->delta * kWheelStepUnits);
+                break;
+            }
+        }
+    }
 }
 
 void Scene::handlePointer(const PointerEvent& e) {
@@ -433,7 +442,12 @@ void Scene::handlePointer(const PointerEvent& e) {
 
     switch (e.phase) {
         case TouchPhase::Began: {
-            press_.reset();
+            if (press_) {
+                // The release of the previous press never came: end it without a click.
+                PointerEvent lost = e;
+                lost.phase = TouchPhase::Cancelled;
+                handlePointer(lost);
+            }
             Node* hit = raycastUI(e.position);
             if (!hit)
                 return;

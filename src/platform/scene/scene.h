@@ -85,7 +85,8 @@ class Scene {
     bool isVisible(const Node& node) const;
 
     // --- frame work
-    // Routes one input event to interface components (press, click, drag, scroll).
+    // Routes one input event to interface components (press, click, drag; the wheel scrolls
+    // the list under the pointer).
     void dispatch(const InputEvent& event);
     // Component updates, then removes nodes whose destroy() was called.
     void update(double dt);
@@ -94,6 +95,8 @@ class Scene {
 
     // Pixel distance a press may move before it becomes a drag (and stops being a click).
     float dragThresholdPixels() const;
+    // Canvas units one notch of the mouse wheel scrolls a list.
+    static constexpr float kWheelStepUnits = 120.0f;
 
     // --- redraw tracking
     void markDirty() { ++revision_; }
