@@ -1,8 +1,10 @@
 #include "core/game_scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <variant>
 
 #include "core/account_sign_in.h"
@@ -24,6 +26,11 @@ namespace catcorp {
 namespace {
 
 constexpr double kBootMinimumSeconds = 2.75;
+
+bool WaitingForBackend(ServerLogin::Stage stage) {
+    return stage == ServerLogin::Stage::LoggingIn ||
+           stage == ServerLogin::Stage::FetchingUserData || stage == ServerLogin::Stage::TimeSync;
+}
 
 // One run of the game scene: its interface, its state and its login road. Rebuilt whole when
 // the scene is reloaded.
@@ -47,6 +54,7 @@ class GameSceneHost final : public Component {
     GameSceneHost(Engine& engine, const AppOptions& options)
         : engine_(engine),
           languageForced_(options.language.has_value()),
+          headless_(options.headless),
           prefs_(engine.preferences()),
           files_(engine.dataDir()),
           analytics_(engine.analytics()) {
@@ -78,6 +86,16 @@ class GameSceneHost final : public Component {
         bootFill_ = &ui::Picture(ui::Fill(gauge, "Fill"), "Common/gauge-fill");
         bootFill_->setFillAmount(0.0f);
         engine_.device().setKeepScreenAwake(true);
+        if (headless_) {
+            // Headless frames run back to back, far faster than a device draws them, while the
+            // backend answers in real time. While the road waits for an answer, each frame
+            // lasts at least a millisecond so that game-time limits stay meaningful.
+            engine_.loop().onUpdate([this](double) {
+                if (run_ != nullptr && WaitingForBackend(run_->login.stage())) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        }
 
         engine_.loop().after(0.1, [this] {
             bootStart_ = engine_.loop().time();
@@ -154,6 +172,7 @@ class GameSceneHost final : public Component {
 
     Engine& engine_;
     bool languageForced_;
+    bool headless_;
     EnginePreferences prefs_;
     DataFolderFiles files_;
     EngineAnalytics analytics_;

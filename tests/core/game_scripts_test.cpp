@@ -1,0 +1,162 @@
+// The game played headless by its scripts (assets/scripts/game), against a real backend
+// server on a local port, on a data folder that lives across launches.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "catcorp/server/http_server.h"
+#include "core/all_data.h"
+#include "core/game_scene.h"
+#include "core_fixture.h"
+#include "platform/app.h"
+#include "platform/sdl/app_runner.h"
+
+namespace catcorp {
+namespace {
+
+class GameScriptTest : public ::testing::Test {
+  protected:
+    void StartServer(const std::function<void(server::Settings&)>& tune = {}) {
+        server::Settings settings;
+        settings.dataDir = serverDir_.string();
+        settings.pwhashOpsLimit = 1;
+        settings.pwhashMemLimit = 8192;
+        settings.durability = server::Durability::Normal;
+        if (tune) {
+            tune(settings);
+        }
+        auto opened = server::Service::open(settings);
+        ASSERT_TRUE(opened) << opened.error().message;
+        service_ = std::shared_ptr<server::Service>(std::move(opened).value());
+        http_ = std::make_unique<server::HttpServer>(*service_);
+        ASSERT_TRUE(http_->start("127.0.0.1", 0).ok());
+        std::string url = "http://127.0.0.1:" + std::to_string(http_->port());
+        setenv("CATCORP_SERVER_URL", url.c_str(), 1);
+    }
+
+    void TearDown() override {
+        unsetenv("CATCORP_SERVER_URL");
+        client_.reset();
+        if (http_) {
+            http_->stop();
+        }
+        http_.reset();
+        service_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+        std::filesystem::remove_all(serverDir_, ec);
+    }
+
+    sdl::RunResult Play(const std::string& script) {
+        AppOptions options;
+        options.headless = true;
+        options.script = std::filesystem::path(CATCORP_SOURCE_DIR) / "assets/scripts/game" / script;
+        options.screenshotDir = dataDir_ / "shots";
+        options.dataDir = dataDir_;
+        options.language = Language::Korean;
+        return sdl::runHeadless(options, buildGameScene);
+    }
+
+    // The player of this installation, seen from the server's side.
+    backend::BackendClient& Player() {
+        if (!client_) {
+            client_ = std::make_unique<backend::Client>(
+                std::make_shared<backend::InProcessTransport>(service_), loop_.queue());
+            std::ifstream idFile(dataDir_ / "device_id");
+            std::string deviceId;
+            idFile >> deviceId;
+            bool done = false;
+            client_->loginWithDevice({"CATCORP", deviceId, "Linux", "Test", true},
+                                     [&](const backend::LoginResult&) { done = true; }, {});
+            EXPECT_TRUE(Pump([&] { return done; }));
+        }
+        return *client_;
+    }
+    std::map<std::string, backend::UserRecord> Stored() {
+        std::map<std::string, backend::UserRecord> records;
+        bool done = false;
+        Player().readAllUserData(
+            [&](const backend::UserData& d) {
+                records = d.records;
+                done = true;
+            },
+            {});
+        EXPECT_TRUE(Pump([&] { return done; }));
+        return records;
+    }
+    void Store(const std::string& key, const std::string& text) {
+        bool done = false;
+        Player().writeUserData(key, text, [&](const backend::WriteResult&) { done = true; });
+        EXPECT_TRUE(Pump([&] { return done; }));
+    }
+    bool Pump(const std::function<bool()>& done) { return testing::PumpUntil(loop_, clock_, done); }
+
+    std::filesystem::path dataDir_ = testing::FreshTempDir("game-data");
+    std::filesystem::path serverDir_ = testing::FreshTempDir("game-server");
+    std::shared_ptr<server::Service> service_;
+    std::unique_ptr<server::HttpServer> http_;
+    MainLoop loop_;
+    ManualClock clock_;
+    std::unique_ptr<backend::Client> client_;
+};
+
+TEST_F(GameScriptTest, FirstLaunchThenTheSameCompanyWithoutTerms) {
+    StartServer();
+    sdl::RunResult first = Play("first_launch.txt");
+    ASSERT_EQ(first.exitCode, 0) << first.report;
+    EXPECT_EQ(first.screenshots.size(), 3u);
+
+    auto stored = Stored();
+    ASSERT_EQ(stored.count("AllData"), 1u);
+    AllDataDocument saved = ParseAllDataDocument(stored["AllData"].value);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.record.NormalClassGachaTicket, 1);
+    EXPECT_EQ(saved.record.CoinAmount, 50000);
+    EXPECT_NE(stored["CatData"].value.find("\"CatNumber\":1"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dataDir_ / "KakaoData.json"));
+
+    // The company grows between the two launches (as later screens would make it).
+    saved.record.CoinAmount = 7.5e12;
+    saved.record.DiaAmount = 123;
+    saved.record.CanAmount = 42;
+    saved.record.CompanyLevel = 4;
+    Store("AllData", SerializeAllDataList({saved.record}));
+    Store("CompanyName", "냥냥상사");
+
+    sdl::RunResult second = Play("second_launch.txt");
+    ASSERT_EQ(second.exitCode, 0) << second.report;
+}
+
+TEST_F(GameScriptTest, UpdateDialogHoldsTheGauge) {
+    StartServer([](server::Settings& s) { s.versionCode = 4; });
+    sdl::RunResult run = Play("update_needed.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.report;
+}
+
+TEST_F(GameScriptTest, MaintenanceDialogShowsItsEnd) {
+    StartServer([](server::Settings& s) {
+        s.maintenance = true;
+        s.maintenanceCompleteTime = 1767258000000;  // 2026-01-01 09:00 UTC
+    });
+    sdl::RunResult run = Play("maintenance.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.report;
+}
+
+TEST_F(GameScriptTest, DamagedSaveIsNeitherFatalNorOverwritten) {
+    StartServer();
+    ASSERT_EQ(Play("first_launch.txt").exitCode, 0);
+    const std::string damaged = R"([{"CompanyLevel":4,"CoinAmount":12)";
+    Store("AllData", damaged);
+    std::int64_t version = Stored()["AllData"].version;
+
+    sdl::RunResult run = Play("damaged_save.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.report;
+    auto after = Stored();
+    EXPECT_EQ(after["AllData"].value, damaged);
+    EXPECT_EQ(after["AllData"].version, version);
+}
+
+}  // namespace
+}  // namespace catcorp
