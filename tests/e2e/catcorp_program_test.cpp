@@ -61,9 +61,11 @@ TEST_F(CatcorpProgramTest, BuiltInDemoScriptPassesAndWritesItsScreenshots) {
     const ProgramRun run =
         runCatcorp(fs::path(CATCORP_SOURCE_DIR) / "assets/scripts/demo.txt", dir_);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(fs::exists(dir_ / "shots/01-boot.png")) << run.output;
-    EXPECT_TRUE(fs::exists(dir_ / "shots/02-after-boot.png")) << run.output;
-    EXPECT_GT(fs::file_size(dir_ / "shots/02-after-boot.png"), 1000u);
+    for (const char* shot : {"01-boot.png", "02-terms.png", "03-story.png", "04-play.png"}) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(fs::exists(dir_ / "shots" / shot)) << run.output;
+        EXPECT_GT(fs::file_size(dir_ / "shots" / shot), 1000u);
+    }
 }
 
 TEST_F(CatcorpProgramTest, FailingScriptExitsNonZeroWithTheLineAndWhatWasSeen) {

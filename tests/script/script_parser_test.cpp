@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -297,13 +298,23 @@ TEST(ScriptParser, EmptyScriptIsValidAndMissingFileIsAnError) {
 }
 
 TEST(ScriptParser, EveryShippedScriptParses) {
-    // The scripts `make run` and the end-to-end tests play must never rot.
-    for (const char* file : {"/assets/scripts/demo.txt", "/tests/e2e/data/demo.txt"}) {
-        SCOPED_TRACE(file);
-        auto result = loadScriptFile(std::string(CATCORP_SOURCE_DIR) + file);
-        EXPECT_TRUE(result.ok()) << formatScriptParseErrors(result);
-        EXPECT_FALSE(result.script.commands.empty());
+    // The scripts `make run`, the game's checks and the end-to-end tests play must never rot.
+    namespace fs = std::filesystem;
+    int found = 0;
+    for (const char* folder : {"assets/scripts", "tests/e2e/data"}) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fs::path(CATCORP_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".txt") {
+                continue;
+            }
+            SCOPED_TRACE(entry.path().string());
+            ++found;
+            auto result = loadScriptFile(entry.path().string());
+            EXPECT_TRUE(result.ok()) << formatScriptParseErrors(result);
+            EXPECT_FALSE(result.script.commands.empty());
+        }
     }
+    EXPECT_GE(found, 2) << "assets/scripts/demo.txt and tests/e2e/data/demo.txt at least";
 }
 
 }  // namespace
