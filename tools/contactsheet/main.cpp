@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cast_sheet.h"
 #include "platform/sdl/svg_raster.h"
 #include "sheet.h"
 
@@ -22,9 +23,10 @@ bool readInt(const char* text, int& out) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: contactsheet --out DIR --root DIR [--root DIR ...] [--per-sheet N] "
-                 "[--cell PIXELS]\n");
+    std::fprintf(
+        stderr,
+        "usage: contactsheet --out DIR --root DIR [--root DIR ...] [--cast] [--per-sheet N] "
+        "[--cell PIXELS]\n");
     return 2;
 }
 
@@ -35,8 +37,13 @@ int main(int argc, char** argv) {
     std::string out;
     int perSheet = 60;
     int cell = 0;
+    bool cast = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--cast") {
+            cast = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return usage();
         if (arg == "--root")
@@ -55,7 +62,13 @@ int main(int argc, char** argv) {
     if (roots.empty() || out.empty())
         return usage();
 
-    const auto sprites = catcorp::art::findSprites(roots);
+    auto sprites = catcorp::art::findSprites(roots);
+    // With --cast the cats get their own sheets (every use and pose per row), so their
+    // pictures and figure parts are left out of the folder sheets.
+    if (cast)
+        std::erase_if(sprites, [](const catcorp::art::SpriteFile& s) {
+            return s.name.rfind("Animation/", 0) == 0 || s.name.rfind("Cat/", 0) == 0;
+        });
     if (sprites.empty()) {
         std::fprintf(stderr, "contactsheet: no sprites under the given roots\n");
         return 1;
@@ -75,6 +88,27 @@ int main(int argc, char** argv) {
         }
         index << "| [" << plan.title << "](" << plan.file << ") | " << plan.sprites.size()
               << " |\n";
+    }
+    if (cast) {
+        struct Kind {
+            const char* name;
+            int count;
+        };
+        for (const Kind k : {Kind{"normal", 38}, Kind{"rare", 33}, Kind{"premium", 40}}) {
+            std::vector<catcorp::art::CastMember> cats;
+            for (int n = 1; n <= k.count; ++n)
+                cats.push_back({k.name, n});
+            const auto sheet = catcorp::art::renderCastSheet(std::string("cats: ") + k.name, cats,
+                                                             roots, 128, failures);
+            const std::string file = std::string("cats-") + k.name + ".png";
+            const std::string err = catcorp::sdl::writePng(sheet, out + "/" + file);
+            if (!err.empty()) {
+                std::fprintf(stderr, "contactsheet: %s: %s\n", file.c_str(), err.c_str());
+                return 1;
+            }
+            index << "| [cats: " << k.name << "](" << file << ") | " << k.count
+                  << " cats, 8 uses each |\n";
+        }
     }
     for (const std::string& f : failures)
         std::fprintf(stderr, "contactsheet: cannot draw %s\n", f.c_str());

@@ -355,6 +355,10 @@ def loading_cat():
     out.append(path("M90,360 Q80,230 200,220 Q320,230 310,360 Z", fill=PAPER, stroke=INK, stroke_width=7, stroke_linejoin="round"))
     out.append(ellipse(200, 300, 60, 44, fill="#FFF3E6"))
     out += cards.cat_head(200, 170, 120, fur=PAPER)
+    # the sprout on the head of our white rice-cake cat
+    out += [path("M200,72 Q198,52 204,40", fill="none", stroke="#6FB58E", stroke_width=6, stroke_linecap="round"),
+            path("M203,44 Q176,22 160,40 Q182,58 203,44 Z", fill="#8FD0A8", stroke="#6FB58E", stroke_width=4, stroke_linejoin="round"),
+            path("M205,44 Q230,18 248,34 Q228,56 205,44 Z", fill="#8FD0A8", stroke="#6FB58E", stroke_width=4, stroke_linejoin="round")]
     # paws
     for x in (150, 250):
         out += [ellipse(x, 352, 34, 20, fill=PAPER, stroke=INK, stroke_width=7),

@@ -435,15 +435,15 @@ def cat_silhouette(cx, bottom, t):
 
 def poster():
     """The level-up poster on the window above the top floor: tap it to grow the company."""
-    up, uw = word("UP", 0, 0, 16, PAPER, sw=4.2)
+    _, uw = word("UP", 0, 0, 14, PAPER, sw=4.2)
     return [
         rect(10, 12, 72, 74, 6, fill=INK, fill_opacity=0.18),
         rect(8, 6, 74, 76, 6, fill=PAPER, stroke=HONEY, stroke_width=3, transform="rotate(-3,45,44)"),
         g(
             rect(16, 14, 58, 60, 4, fill=BUTTER),
-            path("M45,20 L66,42 L54,42 L54,58 L36,58 L36,42 L24,42 Z", fill=CORAL, stroke=CORAL_LIP, stroke_width=2.5,
+            path("M45,18 L62,36 L52,36 L52,50 L38,50 L38,36 L28,36 Z", fill=CORAL, stroke=CORAL_LIP, stroke_width=2.5,
                  stroke_linejoin="round"),
-            tr(45 - uw / 2, 60, up),
+            tr(45 - uw / 2, 54, word("UP", 0, 0, 14, CORAL_LIP, sw=4.2)[0]),
             star(22, 22, 6, 2.6, fill=PAPER), star(68, 24, 4.5, 2, fill=PAPER),
             transform="rotate(-3,45,44)",
         ),
