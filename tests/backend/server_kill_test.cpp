@@ -144,11 +144,13 @@ TEST(ServerKill, AcknowledgedSavesSurviveKillsAndNoneIsTorn) {
     const std::string url = "http://127.0.0.1:" + std::to_string(port);
     const std::vector<std::string> keys = {"AllData", "CatData", "KakaoData"};
     std::vector<std::unique_ptr<Player>> players;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
         auto p = std::make_unique<Player>();
         p->deviceId = "storm-" + std::to_string(i);
         ClientOptions options;
-        options.workers = 2;
+        // One connection each: with the reader, fewer than the server's 16 HTTP threads, which a
+        // kept-alive connection holds while it lasts.
+        options.workers = 1;
         options.backoff = {5ms, 100ms};
         options.seed = static_cast<std::uint64_t>(i) + 1;
         p->client = std::make_unique<Client>(
@@ -185,51 +187,70 @@ TEST(ServerKill, AcknowledgedSavesSurviveKillsAndNoneIsTorn) {
         });
     }
 
-    for (int kill = 0; kill < 4; ++kill) {
+    // The storm stops while the server is down after its last kill: from then on no save can
+    // be acknowledged, so what was acknowledged must be on disk when it comes back.
+    const int kills = 4;
+    std::map<std::string, std::map<std::string, int>> acknowledged;
+    for (int kill = 1; kill <= kills; ++kill) {
         std::this_thread::sleep_for(400ms);
         server.kill();
+        if (kill == kills) {
+            stop = true;
+            for (auto& t : games)
+                t.join();
+            for (auto& p : players) {
+                p->queue.drain();
+                acknowledged[p->deviceId] = p->acknowledged;
+            }
+        }
         std::this_thread::sleep_for(100ms);
         ASSERT_TRUE(server.start()) << "restart " << kill;
     }
-    std::this_thread::sleep_for(300ms);
-    stop = true;
-    for (auto& t : games)
-        t.join();
 
-    for (auto& p : players) {
-        EXPECT_TRUE(p->client->flush(15s)) << p->deviceId;
-        p->queue.drain();
-        EXPECT_EQ(p->errors, 0) << p->deviceId;
-    }
-    server.kill();
-    ASSERT_TRUE(server.start());
+    const std::string reader = "http://127.0.0.1:" + std::to_string(port);
+    auto readBack = [&](const Player& p) {
+        MainThreadQueue queue;
+        Client client(std::make_shared<HttpTransport>(reader), queue);
+        Answer<LoginResult> login;
+        client.loginWithDevice(device(p.deviceId), login.ok(), login.fail());
+        EXPECT_TRUE(drainUntil(queue, [&] { return login.done(); }));
+        EXPECT_TRUE(login.value);
+        auto data = await<UserData>(
+            queue, [&](auto& ans) { client.readAllUserData(ans.ok(), ans.fail()); });
+        std::map<std::string, int> numbers;
+        if (!data.value)
+            return numbers;
+        for (const auto& [key, record] : data.value->records) {
+            numbers[key] = unseal(record.value);
+            EXPECT_GE(numbers[key], 0) << p.deviceId << " " << key << " is torn";
+        }
+        return numbers;
+    };
 
     int checked = 0;
     for (auto& p : players) {
         SCOPED_TRACE(p->deviceId);
-        MainThreadQueue queue;
-        Client reader(std::make_shared<HttpTransport>(url), queue);
-        Answer<LoginResult> login;
-        reader.loginWithDevice(device(p->deviceId), login.ok(), login.fail());
-        ASSERT_TRUE(drainUntil(queue, [&] { return login.done(); }));
-        ASSERT_TRUE(login.value);
-        auto data = await<UserData>(
-            queue, [&](auto& ans) { reader.readAllUserData(ans.ok(), ans.fail()); });
-        ASSERT_TRUE(data.value);
-        for (const auto& [key, record] : data.value->records) {
-            EXPECT_GE(unseal(record.value), 0) << key << " is torn";
-        }
-        for (const auto& [key, best] : p->acknowledged) {
-            ASSERT_EQ(data.value->records.count(key), 1u) << key;
-            const int storedNumber = unseal(data.value->records.at(key).value);
-            EXPECT_GE(storedNumber, best) << key << ": an acknowledged save was lost";
-            EXPECT_LE(storedNumber, p->sent[key]) << key;
-            // Everything was flushed: the last text sent is the one kept.
-            EXPECT_EQ(storedNumber, p->sent[key]) << key;
+        const auto stored = readBack(*p);
+        for (const auto& [key, best] : acknowledged[p->deviceId]) {
+            ASSERT_EQ(stored.count(key), 1u) << key;
+            EXPECT_GE(stored.at(key), best) << key << ": an acknowledged save was lost";
+            EXPECT_LE(stored.at(key), p->sent[key]) << key;
             ++checked;
         }
     }
     EXPECT_EQ(checked, static_cast<int>(players.size() * keys.size()));
+
+    // The saves still waiting in the clients go through now that the server is back: in the
+    // end the last text of every key is the one kept.
+    for (auto& p : players) {
+        SCOPED_TRACE(p->deviceId);
+        EXPECT_TRUE(p->client->flush(15s));
+        p->queue.drain();
+        EXPECT_EQ(p->errors, 0);
+        const auto stored = readBack(*p);
+        for (const auto& key : keys)
+            EXPECT_EQ(stored.count(key) ? stored.at(key) : -2, p->sent[key]) << key;
+    }
 }
 
 }  // namespace

@@ -35,12 +35,18 @@ void WriteQueue::add(const WriteJob& job, WriteWaiter waiter, Clock::time_point 
 std::optional<WriteJob> WriteQueue::take(Clock::time_point now,
                                          std::optional<Clock::time_point>& wake) {
     wake.reset();
-    for (auto& [key, slot] : slots_) {
+    const auto start = slots_.upper_bound(lastTaken_);
+    auto it = start;
+    for (std::size_t seen = 0; seen < slots_.size(); ++seen, ++it) {
+        if (it == slots_.end())
+            it = slots_.begin();
+        Slot& slot = it->second;
         if (!slot.waiting || slot.onWire)
             continue;
         if (slot.readyAt <= now) {
             slot.onWire = std::move(slot.waiting);
             slot.waiting.reset();
+            lastTaken_ = it->first;
             return slot.onWire->job;
         }
         if (!wake || slot.readyAt < *wake)

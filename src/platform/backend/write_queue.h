@@ -84,6 +84,9 @@ class WriteQueue {
     BackoffOptions options_;
     std::mt19937_64 random_;
     std::map<std::string, Slot> slots_;
+    // Keys take turns: the search for the next write starts after the key sent last, so a key
+    // saved all the time ("AllData") cannot keep the others off the wire.
+    std::string lastTaken_;
 };
 
 }  // namespace catcorp::backend
