@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -130,6 +131,7 @@ TEST_F(ScriptPlayerTest, TapsReachButtonsThroughRealInputAndChecksPass) {
         "tap 540 960\n"  // the middle of the canvas, where Ok sits
         "expect-text Canvas/Count \"3\"\n"
         "expect-text Canvas/Ok \"확인\"\n"  // a button reads as its label
+        "tap 540 1260\n"                    // OkAll, 300 units below the middle: y counts downwards
         "tap-text \"모두\"\n"               // contained text, when nothing reads it exactly
         "expect-seen \"모두 확\"\n"
         "expect-not-seen \"숨김\"\n"
@@ -138,7 +140,7 @@ TEST_F(ScriptPlayerTest, TapsReachButtonsThroughRealInputAndChecksPass) {
         "expect-visible Canvas/Ok\n");
     ASSERT_EQ(status, ScriptStatus::Passed) << player_->failure().describe();
     EXPECT_EQ(okClicks_, 3);
-    EXPECT_EQ(okAllClicks_, 1);
+    EXPECT_EQ(okAllClicks_, 2);
 }
 
 TEST_F(ScriptPlayerTest, FailuresNameTheLineWhatWentWrongAndTheVisibleTexts) {
@@ -221,15 +223,36 @@ TEST_F(ScriptPlayerTest, DragScrollsTheListSoLaterRowsComeIntoView) {
         << player_->failure().describe();
 }
 
-TEST_F(ScriptPlayerTest, BackKeyReachesTheGame) {
+TEST_F(ScriptPlayerTest, BackKeyWheelAndPinchReachTheGame) {
     int backs = 0;
+    float wheel = 0;
+    std::vector<float> spreads;  // finger distance, pixels, each frame both fingers are down
+    std::vector<TouchPhase> secondFinger;
     engine_->loop().onUpdate([&](double) {
-        if (engine_->input().backPressedThisFrame()) {
-            ++backs;
+        const Input& input = engine_->input();
+        backs += input.backPressedThisFrame() ? 1 : 0;
+        wheel += input.wheelDelta();
+        const Touch* a = input.touch(0);
+        const Touch* b = input.touch(1);
+        if (a != nullptr && b != nullptr) {
+            spreads.push_back((b->position - a->position).length());
+            secondFinger.push_back(b->phase);
         }
     });
-    ASSERT_EQ(play("back\nback"), ScriptStatus::Passed);
+    ASSERT_EQ(play("back\nback\nwheel 540 960 -2\npinch 540 960 200 600 0.1s"),
+              ScriptStatus::Passed)
+        << player_->failure().describe();
     EXPECT_EQ(backs, 2);
+    EXPECT_FLOAT_EQ(wheel, -2.0f);
+    // The canvas is the window here (one pixel a unit): the fingers start 200 apart, spread
+    // step by step and lift 600 apart.
+    ASSERT_GE(spreads.size(), 4u);
+    EXPECT_NEAR(spreads.front(), 200.0f, 0.5f);
+    EXPECT_NEAR(spreads.back(), 600.0f, 0.5f);
+    EXPECT_TRUE(std::is_sorted(spreads.begin(), spreads.end()));
+    EXPECT_EQ(secondFinger.front(), TouchPhase::Began);
+    EXPECT_EQ(secondFinger.back(), TouchPhase::Ended);
+    EXPECT_EQ(okClicks_, 0) << "a pinch over a button is not a click";
 }
 
 }  // namespace
