@@ -10,6 +10,7 @@
 #include "catcorp/server/http_types.h"
 #include "catcorp/server/result.h"
 #include "catcorp/server/settings.h"
+#include "session_cache.h"
 #include "storage.h"
 
 namespace catcorp::server {
@@ -32,6 +33,7 @@ struct Call {
 struct Backend {
     Settings settings;
     std::unique_ptr<Storage> storage;
+    SessionCache sessions;
 
     std::int64_t now() const { return settings.clock ? settings.clock() : systemClockMs(); }
     bool knownTitle(const std::string& title) const {

@@ -33,20 +33,23 @@ Result<std::string> authenticate(Backend& b, const Call& call) {
     static const Error invalid{"unauthorized", "the session ticket is not valid or has expired"};
     if (!looksLikeTicket(ticket))
         return invalid;
-    std::optional<std::string> player;
     std::string digest = secretDigest(ticket);
+    if (auto known = b.sessions.find(digest, call.now))
+        return *known;
+    std::optional<Repository::SessionRow> session;
     Status s = b.storage->transaction(TxMode::Read, [&](Connection& c) -> Status {
-        auto p = Repository(c).sessionPlayer(digest, call.now);
-        if (!p)
-            return p.error();
-        player = *p;
+        auto found = Repository(c).sessionPlayer(digest, call.now);
+        if (!found)
+            return found.error();
+        session = *found;
         return ok();
     });
     if (!s)
         return s.error();
-    if (!player)
+    if (!session)
         return invalid;
-    return *player;
+    b.sessions.remember(digest, session->player, session->expires);
+    return session->player;
 }
 
 Status checkPlayerNamed(const Call& call, const std::optional<std::string>& named) {

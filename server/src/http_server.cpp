@@ -29,6 +29,7 @@ struct HttpServer::Impl {
     std::thread thread;
     std::atomic<bool> running{false};
     int port = 0;
+    socket_t listenSocket = INVALID_SOCKET;
 
     explicit Impl(Service& s) : service(s) {}
 
@@ -64,10 +65,15 @@ Status HttpServer::start(const std::string& address, int port) {
     // refuse a larger declared body with a bare 413.
     // Address reuse only: the library's default also sets SO_REUSEPORT, which would let a second
     // server start on a port that is in use and quietly share its connections.
-    m.http.set_socket_options([](socket_t sock) {
+    m.http.set_socket_options([&m](socket_t sock) {
+        m.listenSocket = sock;
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Answers are small and the clients keep connections alive: without this, Nagle's
+        // algorithm meets the client's delayed ACK and each answer waits 40 ms.
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     });
+    m.http.set_tcp_nodelay(true);
     m.http.set_payload_max_length(s.limits.maxBodyBytes + 1);
     m.http.set_keep_alive_max_count(100000);
     m.http.set_read_timeout(30, 0);
@@ -99,6 +105,11 @@ Status HttpServer::start(const std::string& address, int port) {
     }
     if (bound <= 0)
         return Error{"bind_failed", "cannot listen on " + address + ":" + std::to_string(port)};
+    // The library listens with a backlog of 5: many clients connecting at once would see
+    // dropped connection attempts, retried by their kernels only after a second. Listening
+    // again on the bound socket raises the backlog.
+    if (m.listenSocket != INVALID_SOCKET)
+        ::listen(m.listenSocket, 1024);
     m.port = bound;
     m.running = true;
     m.thread = std::thread([&m] {

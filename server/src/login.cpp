@@ -12,6 +12,8 @@ struct LoginOutcome {
     std::string ticket;
     bool created = false;
     std::optional<std::int64_t> lastLogin;
+    std::string ticketDigest;
+    std::int64_t expires = 0;
 };
 
 // Stamps the login and issues a fresh session ticket; only its digest is stored.
@@ -23,8 +25,9 @@ Status startSession(Backend& b, Repository& repo, std::int64_t now, LoginOutcome
     if (Status s = repo.dropExpiredSessions(out.player, now); !s)
         return s;
     out.ticket = randomHex(32);
-    return repo.addSession(secretDigest(out.ticket), out.player,
-                           now + b.settings.sessionLifetimeSeconds * 1000);
+    out.ticketDigest = secretDigest(out.ticket);
+    out.expires = now + b.settings.sessionLifetimeSeconds * 1000;
+    return repo.addSession(out.ticketDigest, out.player, out.expires);
 }
 
 json loginAnswer(const LoginOutcome& o) {
@@ -99,6 +102,7 @@ Result<json> loginDevice(Backend& b, Call& call, const json& body) {
     if (refused)
         return *refused;
     call.player = out.player;
+    b.sessions.remember(out.ticketDigest, out.player, out.expires);
     return loginAnswer(out);
 }
 
@@ -152,6 +156,7 @@ Result<json> loginLinked(Backend& b, Call& call, const json& body) {
     if (refused)
         return *refused;
     call.player = out.player;
+    b.sessions.remember(out.ticketDigest, out.player, out.expires);
     return loginAnswer(out);
 }
 

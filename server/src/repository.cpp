@@ -105,11 +105,16 @@ Status Repository::dropExpiredSessions(const std::string& player, std::int64_t n
         c_.query("DELETE FROM sessions WHERE player_id = $1 AND expires <= $2", {player, now}));
 }
 
-Result<std::optional<std::string>> Repository::sessionPlayer(const std::string& ticketHash,
-                                                             std::int64_t now) {
-    return firstText(
-        c_.query("SELECT player_id FROM sessions WHERE ticket_hash = $1 AND expires > $2",
-                 {ticketHash, now}));
+Result<std::optional<Repository::SessionRow>> Repository::sessionPlayer(
+    const std::string& ticketHash, std::int64_t now) {
+    auto rows =
+        c_.query("SELECT player_id, expires FROM sessions WHERE ticket_hash = $1 AND expires > $2",
+                 {ticketHash, now});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return std::optional<SessionRow>{};
+    return std::optional<SessionRow>(SessionRow{rows->front().text(0), rows->front().integer(1)});
 }
 
 Result<std::optional<AccountRow>> Repository::account(const std::string& name) {

@@ -48,8 +48,12 @@ class Repository {
     Status addSession(const std::string& ticketHash, const std::string& player,
                       std::int64_t expires);
     Status dropExpiredSessions(const std::string& player, std::int64_t now);
-    Result<std::optional<std::string>> sessionPlayer(const std::string& ticketHash,
-                                                     std::int64_t now);
+    struct SessionRow {
+        std::string player;
+        std::int64_t expires = 0;
+    };
+    Result<std::optional<SessionRow>> sessionPlayer(const std::string& ticketHash,
+                                                    std::int64_t now);
 
     Result<std::optional<AccountRow>> account(const std::string& name);
     Status addAccount(const std::string& id, const std::string& name, const std::string& hash,

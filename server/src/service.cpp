@@ -11,6 +11,10 @@
 namespace catcorp::server {
 
 struct Service::Impl {
+    Impl(Settings settings, std::unique_ptr<Storage> storage) {
+        backend.settings = std::move(settings);
+        backend.storage = std::move(storage);
+    }
     Backend backend;
 };
 
@@ -194,7 +198,7 @@ Result<json> dispatch(Backend& b, Call& call) {
 }  // namespace
 
 Service::Service(Settings settings, std::unique_ptr<Storage> storage)
-    : impl_(std::make_unique<Impl>(Impl{Backend{std::move(settings), std::move(storage)}})) {}
+    : impl_(std::make_unique<Impl>(std::move(settings), std::move(storage))) {}
 
 Service::~Service() = default;
 

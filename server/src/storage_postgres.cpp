@@ -1,6 +1,7 @@
 #include <libpq-fe.h>
 
 #include <cstring>
+#include <map>
 
 #include "connection_pool.h"
 #include "storage.h"
@@ -49,8 +50,28 @@ class PgConnection final : public Connection {
             values[i] = texts[i].c_str();
             lengths[i] = static_cast<int>(texts[i].size());
         }
-        PgResult res(PQexecParams(conn_, sql.c_str(), static_cast<int>(params.size()), nullptr,
-                                  values.data(), lengths.data(), nullptr, 0));
+        PgResult res;
+        if (params.empty()) {
+            res.reset(PQexec(conn_, sql.c_str()));
+        } else {
+            // Each statement is parsed and planned once per connection, then only executed.
+            auto it = prepared_.find(sql);
+            if (it == prepared_.end()) {
+                std::string name = "q" + std::to_string(prepared_.size());
+                PgResult made(PQprepare(conn_, name.c_str(), sql.c_str(),
+                                        static_cast<int>(params.size()), nullptr));
+                if (!made || PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
+                    bool retry = !healthy();
+                    return Error{
+                        retry ? kStorageRetry : kStorageError,
+                        std::string("postgres prepare: ") +
+                            (made ? PQresultErrorMessage(made.get()) : PQerrorMessage(conn_))};
+                }
+                it = prepared_.emplace(sql, std::move(name)).first;
+            }
+            res.reset(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()),
+                                     values.data(), lengths.data(), nullptr, 0));
+        }
         if (!res)
             return Error{kStorageRetry, std::string("postgres: ") + PQerrorMessage(conn_)};
         auto status = PQresultStatus(res.get());
@@ -87,6 +108,7 @@ class PgConnection final : public Connection {
   private:
     PGconn* conn_;
     std::int64_t changes_ = 0;
+    std::map<std::string, std::string> prepared_;  // SQL text -> prepared statement name
 };
 
 Result<std::unique_ptr<PgConnection>> connect(const std::string& url) {

@@ -1,8 +1,11 @@
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "connection_pool.h"
 #include "storage.h"
@@ -79,6 +82,8 @@ class SqliteConnection final : public Connection {
         return rows;
     }
 
+    bool autocommit() const { return sqlite3_get_autocommit(db_) != 0; }
+
     Status exec(const char* sql) {
         char* message = nullptr;
         if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
@@ -145,6 +150,11 @@ Result<std::unique_ptr<SqliteConnection>> connect(const std::string& path, const
     return c;
 }
 
+// Write transactions go to one writer thread, which runs every request waiting at that moment
+// inside one SQLite transaction, each request in a savepoint of its own, and commits them
+// together: one sync to disk for the whole group instead of one per request. A request is
+// answered only after the group's commit, so what is acknowledged is on disk; a request that
+// fails rolls back its savepoint and leaves the others untouched.
 class SqliteStorage final : public Storage {
   public:
     SqliteStorage(std::string path, Settings settings)
@@ -156,19 +166,31 @@ class SqliteStorage final : public Storage {
                     return c ? std::move(c).value() : nullptr;
                 }) {}
 
+    ~SqliteStorage() override {
+        {
+            std::lock_guard lock(queueMutex_);
+            stopping_ = true;
+        }
+        queueReady_.notify_all();
+        if (writerThread_.joinable())
+            writerThread_.join();
+    }
+
     Dialect dialect() const override { return Dialect::Sqlite; }
     ConnectionPool<SqliteConnection>& pool() { return pool_; }
 
+    void startWriter(std::unique_ptr<SqliteConnection> c) {
+        writer_ = std::move(c);
+        writerThread_ = std::thread([this] { writerLoop(); });
+    }
+
   protected:
     Status runOnce(TxMode mode, const std::function<Status(Connection&)>& work) override {
+        if (mode == TxMode::Write && writer_)
+            return queued(work);
         auto lease = pool_.acquire();
         if (!lease)
             return Error{kStorageError, "cannot open another connection to " + path_};
-        // One writer at a time inside this process: waiting on a mutex is much cheaper than
-        // SQLite's sleeping busy handler. Other processes are still covered by busy_timeout.
-        std::unique_lock<std::mutex> writer;
-        if (mode == TxMode::Write)
-            writer = std::unique_lock(writeMutex_);
         Status begun = lease->exec(mode == TxMode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
         if (!begun)
             return begun;
@@ -186,10 +208,88 @@ class SqliteStorage final : public Storage {
     }
 
   private:
+    struct Job {
+        const std::function<Status(Connection&)>* work;
+        std::optional<Status> result;
+    };
+    static constexpr std::size_t kMaxGroup = 256;
+
+    Status queued(const std::function<Status(Connection&)>& work) {
+        Job job{&work, std::nullopt};
+        std::unique_lock lock(queueMutex_);
+        if (stopping_)
+            return Error{kStorageError, "the storage is closing"};
+        queue_.push_back(&job);
+        queueReady_.notify_one();
+        jobDone_.wait(lock, [&] { return job.result.has_value(); });
+        return *job.result;
+    }
+
+    void writerLoop() {
+        std::unique_lock lock(queueMutex_);
+        for (;;) {
+            queueReady_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;  // stopping, and every request has been answered
+            std::size_t n = std::min(queue_.size(), kMaxGroup);
+            std::vector<Job*> group(queue_.begin(),
+                                    queue_.begin() + static_cast<std::ptrdiff_t>(n));
+            queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+            lock.unlock();
+            std::vector<Status> results = runGroup(group);
+            lock.lock();
+            for (std::size_t i = 0; i < n; ++i)
+                group[i]->result = std::move(results[i]);
+            jobDone_.notify_all();
+        }
+    }
+
+    std::vector<Status> runGroup(const std::vector<Job*>& group) {
+        SqliteConnection& c = *writer_;
+        std::vector<Status> results(group.size(), Status(Error{kStorageRetry, "not run"}));
+        Status begun = c.exec("BEGIN IMMEDIATE");
+        if (!begun) {
+            std::fill(results.begin(), results.end(), begun);
+            return results;
+        }
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            c.exec("SAVEPOINT request");
+            Status r = Error{kStorageError, "internal error in a write"};
+            try {
+                r = (*group[i]->work)(c);
+            } catch (...) {
+            }
+            if (!r)
+                c.exec("ROLLBACK TO request");
+            c.exec("RELEASE request");
+            results[i] = r;
+            if (c.autocommit()) {
+                // SQLite gave up the whole transaction (disk full, I/O error): nothing of
+                // this group is kept, so every request in it is tried again.
+                Error lost{kStorageRetry, "sqlite rolled the transaction back"};
+                std::fill(results.begin(), results.end(), Status(lost));
+                return results;
+            }
+        }
+        Status committed = c.exec("COMMIT");
+        if (!committed) {
+            c.exec("ROLLBACK");
+            for (auto& r : results)
+                if (r)
+                    r = committed;
+        }
+        return results;
+    }
+
     std::string path_;
     Settings settings_;
     ConnectionPool<SqliteConnection> pool_;
-    std::mutex writeMutex_;
+    std::unique_ptr<SqliteConnection> writer_;
+    std::thread writerThread_;
+    std::mutex queueMutex_;
+    std::condition_variable queueReady_, jobDone_;
+    std::deque<Job*> queue_;
+    bool stopping_ = false;
 };
 
 }  // namespace
@@ -206,6 +306,9 @@ Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings) {
         return first.error();
     auto storage = std::make_unique<SqliteStorage>(path, settings);
     storage->pool().add(std::move(first).value());
+    auto writer = connect(path, settings);
+    if (!writer)
+        return writer.error();
     Status schema = storage->transaction(TxMode::Write, [](Connection& c) -> Status {
         for (const auto& sql : schemaStatements(Dialect::Sqlite)) {
             auto r = c.query(sql);
@@ -216,6 +319,7 @@ Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings) {
     });
     if (!schema)
         return schema.error();
+    storage->startWriter(std::move(writer).value());
     return std::unique_ptr<Storage>(std::move(storage));
 }
 

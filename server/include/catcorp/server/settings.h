@@ -58,7 +58,7 @@ struct Settings {
     // Network (HttpServer / catcorp-server only).
     std::string listenAddress = "127.0.0.1";
     int listenPort = 8080;  // 0 = any free port (HttpServer::port() tells which)
-    int httpThreads = 16;
+    int httpThreads = 128;  // each open kept-alive connection holds one thread while it is open
 
     // Storage: when databaseUrl is set (postgresql://...), PostgreSQL is used; otherwise one
     // SQLite file "catcorp.sqlite3" in dataDir.
