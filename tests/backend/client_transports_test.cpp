@@ -162,7 +162,7 @@ TEST_P(ClientOverTransport, SavedDocumentsReadBackWithGrowingVersions) {
     EXPECT_EQ(client->pendingWrites(), 0u);
 }
 
-TEST_P(ClientOverTransport, ServerFunctionsAnswerWithTheKeysTheGameReads) {
+TEST_P(ClientOverTransport, ServerFunctionsAndEventsAnswerAsTheGameExpects) {
     login("phone-1");
     auto start = call("onLoginSuccess");
     ASSERT_TRUE(start.value) << start.error->code << " " << start.error->message;
@@ -172,6 +172,17 @@ TEST_P(ClientOverTransport, ServerFunctionsAnswerWithTheKeysTheGameReads) {
     ASSERT_TRUE(r.contains("todayFirstLogin"));
     EXPECT_TRUE(r["todayFirstLogin"].get<bool>());
     EXPECT_TRUE(r.contains("daily"));
+
+    Answer<int> logged;
+    client->sendEvents(
+        {{"stage1_1", clock.ms->load()}},
+        [&logged] {
+            logged.value = 1;
+            ++logged.calls;
+        },
+        logged.fail());
+    ASSERT_TRUE(drainUntil(queue, [&] { return logged.done(); }));
+    EXPECT_TRUE(logged.value) << logged.error->code;
 
     auto collected = call("collectCoin");
     ASSERT_TRUE(collected.value);
@@ -254,6 +265,18 @@ TEST_P(ClientOverTransport, RefusalsAreReportedAsErrors) {
              client->signInAccount("nabi", "a wrong password", ignore(ans), ans.fail());
          },
          401},
+        {"101 events in one request",
+         [&](Answer<int>& ans) {
+             std::vector<Event> events(101, Event{"stage1_1", clock.ms->load()});
+             client->sendEvents(
+                 events,
+                 [&ans] {
+                     ans.value = 1;
+                     ++ans.calls;
+                 },
+                 ans.fail());
+         },
+         413},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
