@@ -65,7 +65,8 @@ class AppHostTest : public ::testing::Test {
         hooks.build = buildCounter;
         hooks.quit = [this](Engine& engine) {
             const Node* count = engine.scene().find("Canvas/Count");
-            quitSaw_.push_back(count != nullptr ? count->get<Text>()->source() : "gone");
+            const Text* text = count != nullptr ? count->get<Text>() : nullptr;
+            quitSaw_.push_back(text != nullptr ? text->source() : "gone");
         };
         return runHeadless(options_, hooks);
     }

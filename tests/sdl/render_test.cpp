@@ -139,10 +139,12 @@ TEST_F(RenderTest, TextIsDrawnInsideItsBoxAtItsAlignment) {
         HAlign h;
         VAlign v;
         float anchorY;
+        bool wrap;  // wrapped text is laid out by the font's own line alignment
     };
-    const Case cases[] = {{"Left", HAlign::Left, VAlign::Top, 0.8f},
-                          {"Center", HAlign::Center, VAlign::Middle, 0.6f},
-                          {"Right", HAlign::Right, VAlign::Bottom, 0.4f}};
+    const Case cases[] = {{"Left", HAlign::Left, VAlign::Top, 0.8f, true},
+                          {"Center", HAlign::Center, VAlign::Middle, 0.6f, false},
+                          {"Right", HAlign::Right, VAlign::Bottom, 0.4f, false},
+                          {"RightWrapped", HAlign::Right, VAlign::Top, 0.2f, true}};
     for (const Case& c : cases) {
         Node& n = engine_->scene().canvasRoot().createChild(c.name);
         n.setAnchor({0.5f, c.anchorY});
@@ -150,6 +152,7 @@ TEST_F(RenderTest, TextIsDrawnInsideItsBoxAtItsAlignment) {
         Text& t = n.add<Text>("확인 OK 確認", 60.0f);
         t.setColor(Color::black());
         t.setAlignment(c.h, c.v);
+        t.setWrap(c.wrap);
     }
     const RgbaImage img = draw();
     for (const Case& c : cases) {
@@ -174,7 +177,11 @@ TEST_F(RenderTest, TextIsDrawnInsideItsBoxAtItsAlignment) {
                 break;
             case HAlign::Right:
                 EXPECT_LT(box.x + box.w - (ink.x + ink.w), 10) << c.name;
-                EXPECT_LT(box.y + box.h - (ink.y + ink.h), slack) << c.name;
+                if (c.v == VAlign::Bottom) {
+                    EXPECT_LT(box.y + box.h - (ink.y + ink.h), slack) << c.name;
+                } else {
+                    EXPECT_LT(ink.y - box.y, slack) << c.name;
+                }
                 break;
         }
     }

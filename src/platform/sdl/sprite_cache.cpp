@@ -96,7 +96,7 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
         return kNone;
     }
     if (!src.svg) {
-        return lookup(std::string(name), src, 0, 0);
+        return lookup(std::string(name), src, 0, 0, false);
     }
     const int exactW = std::clamp(static_cast<int>(std::lround(pixelW)), 1, 8192);
     const int exactH = std::clamp(static_cast<int>(std::lround(pixelH)), 1, 8192);
@@ -108,7 +108,7 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
     }
     if (int& seen = exactRequests_[exact]; ++seen >= kExactAfter) {
         exactRequests_.erase(exact);
-        return lookup(exact, src, exactW, exactH);
+        return lookup(exact, src, exactW, exactH, true);
     }
     if (exactRequests_.size() > 4096) {
         exactRequests_.clear();  // sizes of a long-finished animation
@@ -127,18 +127,21 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
     }
     w = std::min(w, 8192);
     h = std::min(h, 8192);
-    return lookup(std::string(name) + '@' + std::to_string(w) + 'x' + std::to_string(h), src, w, h);
+    return lookup(std::string(name) + '@' + std::to_string(w) + 'x' + std::to_string(h), src, w, h,
+                  false);
 }
 
 const SpriteCache::Picture& SpriteCache::lookup(const std::string& key, const Source& src, int w,
-                                                int h) {
+                                                int h, bool stretched) {
     if (auto it = map_.find(key); it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return it->second->picture;
     }
     Picture pic;
-    ImageResult img =
-        src.svg ? rasterizeSvgText(src.svgText, w, h) : loadImageFile(src.file.string());
+    // Exact sizes follow the rectangle the picture is laid over; size steps keep its aspect.
+    ImageResult img = !src.svg    ? loadImageFile(src.file.string())
+                      : stretched ? rasterizeSvgTextStretched(src.svgText, w, h)
+                                  : rasterizeSvgText(src.svgText, w, h);
     ++rasterisations_;
     if (!img) {
         logWarningOnce("sprites", src.file.string() + ": " + img.error);

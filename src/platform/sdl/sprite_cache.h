@@ -66,7 +66,7 @@ class SpriteCache {
         Picture picture;
     };
     Source& source(std::string_view name);
-    const Picture& lookup(const std::string& key, const Source& src, int w, int h);
+    const Picture& lookup(const std::string& key, const Source& src, int w, int h, bool stretched);
     void evict();
 
     SDL_Renderer* renderer_;

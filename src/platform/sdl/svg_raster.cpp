@@ -110,17 +110,54 @@ ImageResult rasterizeSvgFile(const std::string& path, int width, int height) {
     return fromSurface(s, path);
 }
 
-bool svgNaturalSize(std::string_view svg, double& width, double& height) {
-    std::size_t start = svg.find("<svg");
+namespace {
+
+// Where the root <svg ...> tag starts and ends (end at its '>'); false when there is none.
+bool rootTag(std::string_view svg, std::size_t& start, std::size_t& end) {
+    start = svg.find("<svg");
     while (start != std::string_view::npos && start + 4 < svg.size() &&
-           !std::isspace(static_cast<unsigned char>(svg[start + 4])) && svg[start + 4] != '>') {
+           !std::isspace(static_cast<unsigned char>(svg[start + 4])) && svg[start + 4] != '>' &&
+           svg[start + 4] != '/') {
         start = svg.find("<svg", start + 4);
     }
     if (start == std::string_view::npos) {
         return false;
     }
-    const std::size_t end = svg.find('>', start);
-    if (end == std::string_view::npos) {
+    end = svg.find('>', start);
+    return end != std::string_view::npos;
+}
+
+// Removes one attribute (name="...") from a tag's text.
+void removeAttribute(std::string& tag, std::string_view name) {
+    std::size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string::npos) {
+        const bool word = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1])) != 0;
+        std::size_t p = pos + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) {
+            ++p;
+        }
+        if (word && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) {
+                ++p;
+            }
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                const std::size_t close = tag.find(tag[p], p + 1);
+                if (close != std::string::npos) {
+                    tag.erase(pos - 1, close + 1 - (pos - 1));
+                    continue;
+                }
+            }
+        }
+        pos += name.size();
+    }
+}
+
+}  // namespace
+
+bool svgNaturalSize(std::string_view svg, double& width, double& height) {
+    std::size_t start = 0, end = 0;
+    if (!rootTag(svg, start, end)) {
         return false;
     }
     const std::string_view tag = svg.substr(start, end - start);
@@ -148,6 +185,46 @@ bool svgNaturalSize(std::string_view svg, double& width, double& height) {
         }
     }
     return false;
+}
+
+ImageResult rasterizeSvgTextStretched(std::string_view svg, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return {{},
+                "a stretched picture needs both sides, not " + std::to_string(width) + "x" +
+                    std::to_string(height)};
+    }
+    if (std::string e = checkSize(width, height); !e.empty()) {
+        return {{}, e};
+    }
+    double w = 0, h = 0;
+    std::size_t start = 0, end = 0;
+    if (!svgNaturalSize(svg, w, h) || !rootTag(svg, start, end)) {
+        return rasterizeSvgText(svg, width, height);  // reports the drawing's own fault
+    }
+    // The drawing's own coordinates become the viewBox, spread over the new size without
+    // keeping the aspect.
+    std::string tag(svg.substr(start, end - start));
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) {
+        tag.pop_back();
+    }
+    std::string_view box;
+    const bool hasBox = attribute(tag, "viewBox", box);
+    removeAttribute(tag, "width");
+    removeAttribute(tag, "height");
+    removeAttribute(tag, "preserveAspectRatio");
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+    if (!hasBox) {
+        tag += " viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"";
+    }
+    if (selfClosing) {
+        tag += '/';
+    }
+    std::string text(svg.substr(0, start));
+    text += tag;
+    text += svg.substr(end);
+    return rasterizeSvgText(text, 0, 0);
 }
 
 ImageResult loadImageFile(const std::string& path) {

@@ -20,9 +20,13 @@ struct ImageResult {
 };
 
 // Rasterises an SVG at width x height pixels. Either side may be 0 to keep the drawing's aspect
-// ratio; both 0 gives the drawing's own size. Sizes are capped at 8192 on a side.
+// ratio; both 0 gives the drawing's own size; both given fits the drawing inside, keeping its
+// aspect (one side may come out smaller). Sizes are capped at 8192 on a side.
 ImageResult rasterizeSvgFile(const std::string& path, int width, int height);
 ImageResult rasterizeSvgText(std::string_view svg, int width, int height);
+// Rasterises an SVG stretched to exactly width x height (both > 0), whatever its aspect: for
+// pictures laid over a rectangle of another shape (a dim background, a gauge's fill).
+ImageResult rasterizeSvgTextStretched(std::string_view svg, int width, int height);
 
 // Size the SVG declares for itself (width/height attributes, else its viewBox), without
 // rasterising it. Returns false when the text has no usable <svg> root size.
