@@ -223,6 +223,21 @@ TEST_F(ScriptPlayerTest, DragScrollsTheListSoLaterRowsComeIntoView) {
         << player_->failure().describe();
 }
 
+TEST_F(ScriptPlayerTest, TapNodeTapsTheVisiblePartOfARowHalfScrolledOut) {
+    // Scrolled 30 units: row 5 shows only its top 30 units at the bottom of the list, and its
+    // middle lies below the list, where there is nothing to press.
+    Node* row = engine_->scene().find("Canvas/List/Content/Row5");
+    ASSERT_NE(row, nullptr);
+    row->add<Image>();
+    int rowClicks = 0;
+    row->add<Button>([&] { ++rowClicks; });
+    list_->setScrollOffset(30);
+    engine_->frame(kFrame);
+    ASSERT_EQ(play("tap-node Canvas/List/Content/Row5"), ScriptStatus::Passed)
+        << player_->failure().describe();
+    EXPECT_EQ(rowClicks, 1);
+}
+
 TEST_F(ScriptPlayerTest, BackKeyWheelAndPinchReachTheGame) {
     int backs = 0;
     float wheel = 0;

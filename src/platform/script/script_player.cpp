@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene/button.h"
+#include "platform/scene/scroll_view.h"
 #include "platform/scene/text.h"
 
 namespace catcorp {
@@ -125,7 +126,14 @@ ScriptPlayer::Step ScriptPlayer::run(const ScriptCommand& command, double dt) {
             if (!scene.isVisible(*node)) {
                 return fail(command, command.target + " is not visible");
             }
+            // Only the part of it that shows: inside the window and inside the scroll lists
+            // around it (a row half scrolled out is tapped on its visible half).
             Rect rect = intersect(scene.screenRectOf(*node), scene.canvas().viewport());
+            for (const Node* p = node->parent(); p != nullptr; p = p->parent()) {
+                if (p->isUI() && p->get<ScrollView>() != nullptr) {
+                    rect = intersect(rect, scene.screenRectOf(*p));
+                }
+            }
             if (rect.empty()) {
                 return fail(command, command.target + " has no area on screen to tap");
             }
