@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -374,7 +375,18 @@ TEST_F(Cast, FigureListNamesExistingPartsInsideTheFigure) {
         ASSERT_FALSE(fig["parts"].empty()) << name;
         for (const auto& p : fig["parts"]) {
             std::string sprite = p["sprite"];
-            EXPECT_TRUE(file(sprite + ".svg")) << sprite;
+            const std::string* svg = file(sprite + ".svg");
+            ASSERT_TRUE(svg) << sprite;
+            // The part's own picture covers exactly the place the list gives it.
+            std::vector<Element> els;
+            ASSERT_EQ(checkXml(*svg, els), "") << sprite;
+            std::istringstream vb(els.front().attrs["viewBox"]);
+            double vx, vy, vw, vh;
+            ASSERT_TRUE(vb >> vx >> vy >> vw >> vh) << sprite;
+            EXPECT_NEAR(vx + vw / 2, p["center"][0].get<double>(), 0.02) << sprite;
+            EXPECT_NEAR(vy + vh / 2, p["center"][1].get<double>(), 0.02) << sprite;
+            EXPECT_NEAR(vw, p["size"][0].get<double>(), 0.02) << sprite;
+            EXPECT_NEAR(vh, p["size"][1].get<double>(), 0.02) << sprite;
             EXPECT_EQ(sprite.rfind(name + "/", 0), 0u) << sprite;
             for (int axis = 0; axis < 2; ++axis) {
                 double half = axis == 0 ? halfW : halfH;

@@ -119,11 +119,19 @@ std::string aura(const Look& l) {
     if (l.cat->aura.empty()) {
         return {};
     }
-    const std::string& c = l.cat->aura;
-    std::string g = circle(0, -120, 125, Style::filled(c).alpha(0.12));
-    g += circle(0, -120, 95, Style::filled(c).alpha(0.16));
-    g += circle(0, -120, 68, Style::filled(c).alpha(0.2));
+    // A soft glow (see auraDefs) inside a faint ring.
+    std::string g = circle(0, -120, 124, Style::filled("url(#aura-glow)"));
+    g += circle(0, -120, 112, Style::line(tint(l.cat->aura, 0.3), 2.5).alpha(0.35));
     return g;
+}
+
+std::string auraDefs(const Look& l) {
+    const std::string& c = l.cat->aura;
+    return "<radialGradient id=\"aura-glow\" gradientUnits=\"userSpaceOnUse\" cx=\"0\" "
+           "cy=\"-120\" r=\"124\"><stop offset=\"0%\" stop-color=\"" +
+           c + "\" stop-opacity=\"0.6\"/><stop offset=\"55%\" stop-color=\"" + c +
+           "\" stop-opacity=\"0.28\"/><stop offset=\"100%\" stop-color=\"" + c +
+           "\" stop-opacity=\"0\"/></radialGradient>";
 }
 
 std::string sparkles(const Look& l, double cx, double cy, double r) {
@@ -148,7 +156,14 @@ std::string sparkles(const Look& l, double cx, double cy, double r) {
 
 FigurePart part(std::string name, std::string motion, Box box, double px, double py,
                 std::string markup) {
-    return FigurePart{std::move(name), std::move(motion), box, px, py, std::move(markup)};
+    return FigurePart{std::move(name), std::move(motion), box, px, py, std::move(markup), {}};
+}
+
+FigurePart auraPart(const Look& l, double pivotY, double sparkleY) {
+    FigurePart p = part("Aura", "pulse", {-125, -245, 250, 260}, 0, pivotY,
+                        aura(l) + sparkles(l, 0, sparkleY, 110));
+    p.defs = auraDefs(l);
+    return p;
 }
 
 std::string at(double x, double y, std::string_view markup, double scale = 1) {
@@ -162,8 +177,7 @@ std::string at(double x, double y, std::string_view markup, double scale = 1) {
 std::vector<FigurePart> frontWork(const Look& l) {
     std::vector<FigurePart> parts;
     if (!l.cat->aura.empty()) {
-        parts.push_back(part("Aura", "pulse", {-125, -245, 250, 260}, 0, -120,
-                             aura(l) + sparkles(l, 0, -120, 110)));
+        parts.push_back(auraPart(l, -120, -120));
     }
     parts.push_back(
         part("Tail", "wag", {10, -100, 90, 100}, 30, -12, tail(l, 30, -12, 78, -14, 68, -68)));
@@ -215,8 +229,7 @@ std::string sideBody(const Look& l) {
 std::vector<FigurePart> sideWork(const Look& l) {
     std::vector<FigurePart> parts;
     if (!l.cat->aura.empty()) {
-        parts.push_back(part("Aura", "pulse", {-125, -245, 250, 260}, 0, -120,
-                             aura(l) + sparkles(l, 0, -120, 110)));
+        parts.push_back(auraPart(l, -120, -120));
     }
     parts.push_back(
         part("Tail", "wag", {30, -115, 95, 115}, 50, -10, tail(l, 50, -10, 100, -20, 88, -74)));
@@ -235,8 +248,7 @@ std::vector<FigurePart> sideWork(const Look& l) {
 std::vector<FigurePart> sidePlaying(const Look& l) {
     std::vector<FigurePart> parts;
     if (!l.cat->aura.empty()) {
-        parts.push_back(part("Aura", "pulse", {-125, -245, 250, 260}, 0, -100,
-                             aura(l) + sparkles(l, 0, -110, 110)));
+        parts.push_back(auraPart(l, -100, -110));
     }
     parts.push_back(
         part("Tail", "wag", {50, -140, 75, 120}, 70, -44, tail(l, 70, -44, 116, -58, 100, -114)));

@@ -21,6 +21,7 @@ struct FigurePart {
     Box box;             // design units
     double pivotX = 0, pivotY = 0;
     std::string markup;  // design units
+    std::string defs;    // gradients the markup refers to
 };
 
 enum class Pose { FrontWork, SideWork, SidePlaying };

@@ -121,11 +121,11 @@ Box toSvg(const Box& b) {
                b.h * kFigureScale};
 }
 
-std::string figureDoc(const Box& designBox, std::string_view markup) {
+std::string figureDoc(const Box& designBox, std::string_view markup, std::string_view defs) {
     Box b = toSvg(designBox);
     std::string content =
         group(markup, "scale(" + num(kFigureScale) + ") translate(0 " + num(-kSeatY) + ")");
-    return document(b.x, b.y, b.w, b.h, b.w, b.h, {}, content);
+    return document(b.x, b.y, b.w, b.h, b.w, b.h, defs, content);
 }
 
 struct PoseDrawing {
@@ -180,12 +180,13 @@ bool generateAll(const TraitSheet& sheet, std::vector<GeneratedFile>& out, std::
         std::string route = animationRoute(cat.kind, cat.number);
         for (const PoseDrawing& pd : poseDrawings(cat)) {
             std::vector<FigurePart> parts = drawFigure(look, pd.pose, pd.facing);
-            std::string whole;
+            std::string whole, wholeDefs;
             nlohmann::json list = nlohmann::json::array();
             for (const FigurePart& p : parts) {
                 whole += p.markup;
+                wholeDefs += p.defs;
                 std::string sprite = route + "/" + pd.name + "/" + p.name;
-                out.push_back({sprite + ".svg", figureDoc(p.box, p.markup)});
+                out.push_back({sprite + ".svg", figureDoc(p.box, p.markup, p.defs)});
                 Box b = toSvg(p.box);
                 list.push_back(
                     {{"name", p.name},
@@ -195,7 +196,8 @@ bool generateAll(const TraitSheet& sheet, std::vector<GeneratedFile>& out, std::
                      {"pivot", pair(p.pivotX * kFigureScale, (p.pivotY - kSeatY) * kFigureScale)},
                      {"motion", p.motion}});
             }
-            out.push_back({route + "/" + pd.name + ".svg", figureDoc(kFigureBox, whole)});
+            out.push_back(
+                {route + "/" + pd.name + ".svg", figureDoc(kFigureBox, whole, wholeDefs)});
             Box fb = toSvg(kFigureBox);
             figures[route + "/" + pd.name] = {{"size", pair(fb.w, fb.h)}, {"parts", list}};
         }
