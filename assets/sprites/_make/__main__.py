@@ -10,7 +10,9 @@ import ui  # noqa: E402
 import world  # noqa: E402
 import svg  # noqa: E402
 
-for module in (ui, world, cards, goods):
+import extras  # noqa: E402
+
+for module in (ui, world, cards, goods, extras):
     module.make()
 try:
     import interior  # noqa: E402
