@@ -55,6 +55,7 @@ void DeviceAccountSignIn::Confirm() {
     if (dialog_ != nullptr) {
         dialog_->setActive(false);
     }
+    busy_ = true;
     std::weak_ptr<bool> alive = alive_;
     auto guard = [alive](auto f) {
         return [alive, f](const auto& value) {
@@ -88,6 +89,7 @@ void DeviceAccountSignIn::Cancel() {
 }
 
 void DeviceAccountSignIn::Finish(bool ok, const std::string& value) {
+    busy_ = false;
     auto success = std::move(onSuccess_);
     auto failure = std::move(onFailure_);
     onSuccess_ = nullptr;

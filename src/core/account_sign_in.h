@@ -28,6 +28,8 @@ class DeviceAccountSignIn final : public AccountSignIn {
                       std::function<void(const std::string& reason)> onFailure) override;
 
     const std::string& accountName() const { return name_; }
+    // A sign-in request is on its way to the backend.
+    bool busy() const { return busy_; }
 
   private:
     void Confirm();
@@ -38,6 +40,7 @@ class DeviceAccountSignIn final : public AccountSignIn {
     std::string name_;
     std::string secret_;
     Node* dialog_ = nullptr;
+    bool busy_ = false;
     std::function<void(const std::string&)> onSuccess_;
     std::function<void(const std::string&)> onFailure_;
     std::shared_ptr<bool> alive_;

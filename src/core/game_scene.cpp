@@ -88,10 +88,10 @@ class GameSceneHost final : public Component {
         engine_.device().setKeepScreenAwake(true);
         if (headless_) {
             // Headless frames run back to back, far faster than a device draws them, while the
-            // backend answers in real time. While the road waits for an answer, each frame
-            // lasts at least a millisecond so that game-time limits stay meaningful.
+            // backend answers in real time. While an answer is awaited, each frame lasts at
+            // least a millisecond so that game-time limits stay meaningful.
             engine_.loop().onUpdate([this](double) {
-                if (run_ != nullptr && WaitingForBackend(run_->login.stage())) {
+                if (run_ != nullptr && BackendBusy()) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
             });
@@ -133,6 +133,13 @@ class GameSceneHost final : public Component {
         boot_ = nullptr;
         run_->screen.root().setActive(true);
         run_->gm.Start();
+    }
+
+    // Something the player waits for is on its way to or from the backend.
+    bool BackendBusy() const {
+        return WaitingForBackend(run_->login.stage()) || run_->login.is_google_login ||
+               (signIn_ != nullptr && signIn_->busy()) ||
+               (backend_ != nullptr && backend_->pendingWrites() > 0);
     }
 
     void MakeRun() {

@@ -11,6 +11,7 @@
 #include "core/game_scene.h"
 #include "core_fixture.h"
 #include "platform/app.h"
+#include "platform/preferences.h"
 #include "platform/sdl/app_runner.h"
 
 namespace catcorp {
@@ -127,6 +128,22 @@ TEST_F(GameScriptTest, FirstLaunchThenTheSameCompanyWithoutTerms) {
 
     sdl::RunResult second = Play("second_launch.txt");
     ASSERT_EQ(second.exitCode, 0) << second.report;
+}
+
+TEST_F(GameScriptTest, AccountLinkFromTheSettingsAndTheLinkedLaunch) {
+    StartServer();
+    ASSERT_EQ(Play("first_launch.txt").exitCode, 0);
+    Store("CompanyName", "냥냥상사");
+    client_.reset();
+
+    sdl::RunResult link = Play("account_link.txt");
+    ASSERT_EQ(link.exitCode, 0) << link.report;
+    Preferences prefs(dataDir_ / "prefs.json");
+    ASSERT_TRUE(prefs.load());
+    EXPECT_EQ(prefs.getInt("LoginPlatform"), 2);
+
+    sdl::RunResult again = Play("linked_launch.txt");
+    EXPECT_EQ(again.exitCode, 0) << again.report;
 }
 
 TEST_F(GameScriptTest, UpdateDialogHoldsTheGauge) {
