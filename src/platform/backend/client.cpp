@@ -1,10 +1,10 @@
 #include "platform/backend/client.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
 #include "platform/backend/wire.h"
+#include "platform/log.h"
 
 namespace catcorp::backend {
 
@@ -12,9 +12,7 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-void logLine(const std::string& line) {
-    std::clog << "[backend] " << line << '\n';
-}
+constexpr const char* kLog = "backend";
 
 const Error kShutdown{0, "shutdown", "the backend client was closed"};
 const Error kNotLoggedIn{0, "not_logged_in", "no session: sign in first"};
@@ -45,7 +43,8 @@ Client::~Client() {
         std::lock_guard lock(mutex_);
         left.swap(jobs_);
         if (!writes_.empty()) {
-            logLine(std::to_string(writes_.size()) + " save(s) not acknowledged at shutdown");
+            logError(kLog,
+                     std::to_string(writes_.size()) + " save(s) not acknowledged at shutdown");
         }
         lost = writes_.dropWaiting(kShutdown);
     }
@@ -99,7 +98,7 @@ void Client::once(WireRequest request, bool needsSession, Decode decode,
         if (auto* error = std::get_if<Error>(&outcome)) {
             if (error->status == 401 && needsSession)
                 sessionRejected(ticket);
-            logLine(request.path + " failed: " + error->code + " " + error->message);
+            logWarning(kLog, request.path + " failed: " + error->code + " " + error->message);
             if (fail)
                 post([fail, e = *error] { fail(e); });
         } else if (ok) {
@@ -151,7 +150,7 @@ void Client::login(std::string path, std::string body, std::function<void(const 
             }
         } else {
             const Error& error = std::get<Error>(outcome);
-            logLine(path + " failed: " + error.code + " " + error.message);
+            logWarning(kLog, path + " failed: " + error.code + " " + error.message);
             if (fail)
                 post([fail, error] { fail(error); });
         }
@@ -275,8 +274,9 @@ void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
                 error = {error.status, "logged_out",
                          "signed out before the save reached the server"};
             }
-            logLine("save of " + job.key + (retry ? " will be retried: " : " failed: ") +
-                    error.code + " " + error.message);
+            logLine(retry ? LogLevel::Info : LogLevel::Warning, kLog,
+                    "save of " + job.key + (retry ? " will be retried: " : " failed: ") +
+                        error.code + " " + error.message);
             settled = writes_.failed(job.key, error, retry, now);
         }
     }
@@ -332,7 +332,7 @@ bool Client::flush(std::chrono::milliseconds timeout) {
     wake_.notify_all();
     const bool done = wake_.wait_until(lock, deadline, [this] { return writes_.empty(); });
     if (!done)
-        logLine(std::to_string(writes_.size()) + " save(s) still unacknowledged at quit");
+        logError(kLog, std::to_string(writes_.size()) + " save(s) still unacknowledged at quit");
     return done;
 }
 
