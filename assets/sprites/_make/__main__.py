@@ -14,6 +14,7 @@ import extras  # noqa: E402
 
 for module in (ui, world, cards, goods, extras):
     module.make()
+extras.make_more()
 try:
     import interior  # noqa: E402
     interior.make()

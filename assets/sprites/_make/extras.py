@@ -201,3 +201,72 @@ def make():
 
 if __name__ == "__main__":
     make()
+
+
+# ---------------------------------------------------------------- menu icons of the play screen
+
+def _menu_base(face=BUTTER, lip=HONEY):
+    return [circle(60, 66, 52, fill=INK, fill_opacity=0.16), circle(60, 62, 52, fill=lip), circle(60, 57, 52, fill=face),
+            circle(42, 36, 9, fill=PAPER, fill_opacity=0.55)]
+
+
+def menu_icons():
+    icons = {}
+    icons["store"] = [path("M30,52 L36,34 L84,34 L90,52 Z", fill=CORAL, stroke=INK, stroke_width=4, stroke_linejoin="round"),
+                      rect(34, 52, 52, 34, 6, fill=PAPER, stroke=INK, stroke_width=4), rect(52, 64, 16, 22, 3, fill=SKY, stroke=INK, stroke_width=3)]
+    for i in range(4):
+        icons["store"].append(path(f"M{30 + i * 15},52 q7.5,10 15,0", fill=PAPER if i % 2 else CORAL, stroke=INK, stroke_width=3))
+    icons["book"] = [rect(30, 28, 60, 62, 8, fill=MINT, stroke=INK, stroke_width=4), rect(30, 28, 12, 62, 4, fill=SAGE, stroke=INK, stroke_width=4)] + \
+        cards.paw(66, 60, 22, PAPER)
+    icons["messenger"] = [rect(26, 30, 68, 48, 18, fill=PAPER, stroke=INK, stroke_width=4),
+                          path("M44,76 L38,92 L58,77", fill=PAPER, stroke=INK, stroke_width=4, stroke_linejoin="round"),
+                          circle(46, 54, 5, fill=INK), circle(60, 54, 5, fill=INK), circle(74, 54, 5, fill=INK)]
+    icons["ceoroom"] = [rect(30, 50, 60, 40, 6, fill=PAPER, stroke=INK, stroke_width=4),
+                        path("M24,54 L60,26 L96,54 Z", fill=CORAL, stroke=INK, stroke_width=4, stroke_linejoin="round"),
+                        rect(40, 64, 40, 14, 7, fill=LILAC, stroke=INK, stroke_width=3), path("M50,40 l10,-8 l10,8 l-4,-12 h-12 Z", fill=BUTTER)]
+    icons["worldmap"] = [circle(60, 58, 32, fill=SKY, stroke=INK, stroke_width=4),
+                         path("M38,46 q10,-8 18,0 q6,8 -4,14 q-10,4 -14,-14 Z M66,62 q12,-6 18,4 q-4,12 -16,10 Z", fill=SAGE),
+                         line(28, 58, 92, 58, stroke=INK, stroke_width=2, stroke_opacity=0.4)]
+    gear = []
+    for a in range(0, 360, 45):
+        gear.append(tr(60, 58, rect(-7, -36, 14, 16, 4, fill=GREY_LIP), rot=a))
+    icons["settings"] = gear + [circle(60, 58, 26, fill=GREY_LIP, stroke=INK, stroke_width=4), circle(60, 58, 10, fill=PAPER, stroke=INK, stroke_width=3)]
+    icons["quest"] = [rect(34, 26, 52, 66, 8, fill=PAPER, stroke=INK, stroke_width=4), rect(48, 20, 24, 12, 4, fill=CORAL, stroke=INK, stroke_width=3),
+                      polyline([(42, 46), (48, 52), (58, 40)], stroke=SAGE, stroke_width=5), line(64, 46, 78, 46, stroke=INK, stroke_width=4),
+                      polyline([(42, 68), (48, 74), (58, 62)], stroke=SAGE, stroke_width=5), line(64, 68, 78, 68, stroke=INK, stroke_width=4)]
+    icons["attendance"] = [rect(28, 32, 64, 58, 10, fill=PAPER, stroke=INK, stroke_width=4), rect(28, 32, 64, 16, 8, fill=CORAL, stroke=INK, stroke_width=4),
+                           line(44, 24, 44, 38, stroke=INK, stroke_width=5), line(76, 24, 76, 38, stroke=INK, stroke_width=5)] + cards.paw(60, 70, 22, CORAL)
+    icons["minigame"] = [rect(24, 40, 72, 40, 20, fill=LILAC, stroke=INK, stroke_width=4), line(40, 52, 40, 68, stroke=INK, stroke_width=5),
+                         line(32, 60, 48, 60, stroke=INK, stroke_width=5), circle(74, 54, 5, fill=CORAL), circle(84, 64, 5, fill=OCEAN)]
+    icons["achievement"] = [path("M40,30 L80,30 L78,54 Q60,74 42,54 Z", fill=BUTTER, stroke=INK, stroke_width=4, stroke_linejoin="round"),
+                            path("M40,36 q-14,0 -10,12 q4,8 12,6 M80,36 q14,0 10,12 q-4,8 -12,6", fill="none", stroke=INK, stroke_width=4),
+                            rect(54, 64, 12, 12, 2, fill=HONEY), rect(44, 76, 32, 10, 4, fill=COCOA), star(60, 44, 8, 3.5, fill=PAPER)]
+    icons["menu"] = [line(36, 42, 84, 42, stroke=INK, stroke_width=8), line(36, 58, 84, 58, stroke=INK, stroke_width=8), line(36, 74, 84, 74, stroke=INK, stroke_width=8)]
+    icons["collect"] = ui.coin(50, 62, 22) + ui.coin(70, 50, 22) + [sparkle(88, 30, 9, fill=PAPER)]
+    icons["gacha"] = [tr(60, 58, rect(-22, -30, 44, 60, 8, fill=CORAL, stroke=INK, stroke_width=4), rot=-12),
+                      tr(66, 60, rect(-22, -30, 44, 60, 8, fill=PAPER, stroke=INK, stroke_width=4), rot=10)] + cards.paw(66, 62, 20, CORAL)
+    icons["event"] = [rect(32, 48, 56, 40, 6, fill=CORAL, stroke=INK, stroke_width=4), rect(28, 38, 64, 14, 4, fill=CORAL_LIP, stroke=INK, stroke_width=4),
+                      rect(54, 38, 12, 50, 0, fill=BUTTER), path("M60,38 q-20,-20 -24,-2 Z M60,38 q20,-20 24,-2 Z", fill=BUTTER, stroke=INK, stroke_width=3)]
+    icons["ad"] = [rect(28, 34, 64, 48, 10, fill=CORAL, stroke=INK, stroke_width=4), path("M54,46 L72,58 L54,70 Z", fill=PAPER),
+                   line(46, 26, 54, 34, stroke=INK, stroke_width=4), line(74, 26, 66, 34, stroke=INK, stroke_width=4)]
+    icons["screenshot"] = [rect(26, 40, 68, 46, 10, fill=GREY_LIP, stroke=INK, stroke_width=4), rect(46, 32, 28, 12, 4, fill=GREY_LIP, stroke=INK, stroke_width=4),
+                           circle(60, 62, 14, fill=SKY, stroke=INK, stroke_width=4)]
+    return icons
+
+
+def tutorial_paw():
+    """The cat paw that reaches in to show the player where to tap."""
+    return [line(118, 126, 60, 64, stroke=INK, stroke_width=42),
+            line(118, 126, 60, 64, stroke=PAPER, stroke_width=32),
+            circle(50, 52, 30, fill=INK), circle(50, 52, 25, fill=PAPER),
+            ellipse(54, 58, 10, 8, fill=BLUSH),
+            circle(36, 48, 5, fill=BLUSH), circle(42, 36, 5, fill=BLUSH), circle(55, 33, 5, fill=BLUSH), circle(66, 40, 5, fill=BLUSH),
+            path("M14,14 l10,10 M6,34 l12,2 M30,6 l2,12", stroke=HONEY, stroke_width=5, stroke_linecap="round")]
+
+
+def make_more():
+    for name, body in menu_icons().items():
+        write(f"Common/icon-{name}", 120, 120, _menu_base() + body)
+    write("Common/tutorial-paw", 130, 130, tutorial_paw())
+    write("Common/tutorial-box", 900, 260, [rect(6, 14, 888, 240, 40, fill=INK, fill_opacity=0.15), rect(6, 6, 888, 240, 40, fill=PAPER, stroke=HONEY, stroke_width=6)]
+          + cards.cat_head(90, 126, 52, fur=PAPER))
