@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,7 @@ TEST_F(ScriptPlayerTest, FailuresNameTheLineWhatWentWrongAndTheVisibleTexts) {
         {"expect-not-seen \"확인\"", 1, "\"확인\" is visible"},
         {"wait-until-seen \"숨김\" 0.5s", 1, "did not appear within 0.5 s of game time"},
         {"wait-until-visible Canvas/Secret 1s", 1, "Canvas/Secret did not appear within 1 s"},
+        {"wait-until-hidden Canvas/Ok 0.3s", 1, "Canvas/Ok did not go away within 0.3 s"},
         {"tap-node Canvas/Secret", 1, "Canvas/Secret is not visible"},
         {"tap-node Canvas/Gone", 1, "there is no node Canvas/Gone"},
         {"expect-text Canvas/List \"x\"", 1, "Canvas/List reads \"항목 01\""},
@@ -201,15 +203,30 @@ TEST_F(ScriptPlayerTest, WaitRunsGameTimeWhileAdvanceOnlyJumpsTheClock) {
     EXPECT_FALSE(timerFired) << "a clock jump must not run the game's own timers";
 }
 
-TEST_F(ScriptPlayerTest, WaitUntilSeenStopsWaitingWhenTheTextAppears) {
-    engine_->loop().after(0.5, [this] { secret_->setActive(true); });
-    const std::int64_t start = nowMs();
-    ASSERT_EQ(play("wait-until-seen \"숨김\" 5s\nexpect-visible Canvas/Secret"),
-              ScriptStatus::Passed)
-        << player_->failure().describe();
-    const double waitedMs = static_cast<double>(nowMs() - start);
-    EXPECT_GE(waitedMs, 500.0 - 1);
-    EXPECT_LT(waitedMs, 700.0);
+TEST_F(ScriptPlayerTest, WaitUntilStopsWaitingWhenTheScreenChanges) {
+    struct Case {
+        const char* script;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"wait-until-seen \"숨김\" 5s\nexpect-visible Canvas/Secret",
+         [this] { secret_->setActive(true); }},
+        {"wait-until-visible Canvas/Secret 5s\nexpect-seen \"숨김\"",
+         [this] { secret_->setActive(true); }},
+        {"wait-until-hidden Canvas/Ok 5s\nexpect-seen \"모두 확인\"",
+         [this] { ok_->setActive(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        secret_->setActive(false);
+        ok_->setActive(true);
+        engine_->loop().after(0.5, c.change);
+        const std::int64_t start = nowMs();
+        ASSERT_EQ(play(c.script), ScriptStatus::Passed) << player_->failure().describe();
+        const double waitedMs = static_cast<double>(nowMs() - start);
+        EXPECT_GE(waitedMs, 500.0 - 1);
+        EXPECT_LT(waitedMs, 700.0);
+    }
 }
 
 TEST_F(ScriptPlayerTest, DragScrollsTheListSoLaterRowsComeIntoView) {

@@ -22,6 +22,7 @@ enum class ScriptCommandKind {
     Wait,              // wait DURATION                let game time pass, frame by frame
     WaitUntilSeen,     // wait-until-seen TEXT [TIMEOUT]
     WaitUntilVisible,  // wait-until-visible PATH [TIMEOUT]
+    WaitUntilHidden,   // wait-until-hidden PATH [TIMEOUT]
     Advance,           // advance DURATION             jump the device clock in one step
     ExpectVisible,     // expect-visible PATH
     ExpectHidden,      // expect-hidden PATH

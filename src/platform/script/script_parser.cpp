@@ -137,6 +137,10 @@ const std::vector<CommandSpec>& commandSpecs() {
          ScriptCommandKind::WaitUntilVisible,
          {Arg::Path, Arg::OptionalDuration},
          "wait-until-visible PATH [TIMEOUT]"},
+        {"wait-until-hidden",
+         ScriptCommandKind::WaitUntilHidden,
+         {Arg::Path, Arg::OptionalDuration},
+         "wait-until-hidden PATH [TIMEOUT]"},
         {"advance", ScriptCommandKind::Advance, {Arg::Duration}, "advance DURATION"},
         {"expect-visible", ScriptCommandKind::ExpectVisible, {Arg::Path}, "expect-visible PATH"},
         {"expect-hidden", ScriptCommandKind::ExpectHidden, {Arg::Path}, "expect-hidden PATH"},
@@ -371,7 +375,8 @@ ScriptParseResult parseScript(std::string_view text, std::string name) {
                     spec->kind == ScriptCommandKind::Pinch) {
                     command.seconds = kScriptDefaultDragSeconds;
                 } else if (spec->kind == ScriptCommandKind::WaitUntilSeen ||
-                           spec->kind == ScriptCommandKind::WaitUntilVisible) {
+                           spec->kind == ScriptCommandKind::WaitUntilVisible ||
+                           spec->kind == ScriptCommandKind::WaitUntilHidden) {
                     command.seconds = kScriptDefaultWaitTimeoutSeconds;
                 }
                 std::string arg_error = parseArguments(*spec, tokens, command);

@@ -207,11 +207,18 @@ ScriptPlayer::Step ScriptPlayer::run(const ScriptCommand& command, double dt) {
 
         case ScriptCommandKind::WaitUntilSeen:
             return waitFor(command, dt, textSeen(command.target),
-                           "the text " + quoted(command.target));
+                           "the text " + quoted(command.target) + " did not appear");
 
         case ScriptCommandKind::WaitUntilVisible: {
             Node* node = findNode(command.target);
-            return waitFor(command, dt, node != nullptr && scene.isVisible(*node), command.target);
+            return waitFor(command, dt, node != nullptr && scene.isVisible(*node),
+                           command.target + " did not appear");
+        }
+
+        case ScriptCommandKind::WaitUntilHidden: {
+            Node* node = findNode(command.target);
+            return waitFor(command, dt, node == nullptr || !scene.isVisible(*node),
+                           command.target + " did not go away");
         }
 
         case ScriptCommandKind::Advance: {
@@ -388,8 +395,7 @@ ScriptPlayer::Step ScriptPlayer::waitFor(const ScriptCommand& command, double dt
         return Step::Done;
     }
     if (elapsed_ + kTimeSlack >= command.seconds) {
-        return fail(command, what + " did not appear within " + formatSeconds(command.seconds) +
-                                 " of game time");
+        return fail(command, what + " within " + formatSeconds(command.seconds) + " of game time");
     }
     elapsed_ += dt;
     return Step::NeedsFrame;
