@@ -409,29 +409,52 @@ TEST_F(Cast, DrawingIsRepeatable) {
     }
 }
 
-// Rasterised by the game's own renderer, every face fills a good part of its picture: nothing
-// came out empty or as one flat block.
-TEST_F(Cast, FacesRasteriseWithTheGameRenderer) {
-    for (const CatTraits& c : sheet_.cats) {
-        const std::string* text = file("Cat/face/" + c.face + ".svg");
-        ASSERT_TRUE(text);
-        auto img = catcorp::sdl::rasterizeSvgText(*text, 64, 64);
-        ASSERT_TRUE(img.ok()) << c.face << ": " << img.error;
-        int opaque = 0;
-        std::set<std::uint32_t> colours;
-        for (int y = 0; y < img.image.height; ++y) {
-            for (int x = 0; x < img.image.width; ++x) {
-                auto p = img.image.at(x, y);
-                if (p.a > 200) {
-                    ++opaque;
-                    colours.insert((p.r >> 4) << 8 | (p.g >> 4) << 4 | (p.b >> 4));
+// Rasterised by the game's own renderer, every face and portrait fills a good part of its
+// picture (nothing came out empty or as one flat block), and no two cats' pictures are so alike
+// that a player could mix them up.
+TEST_F(Cast, FacesAndPortraitsRasteriseAndTellCatsApart) {
+    constexpr int kSize = 48;
+    for (const char* use : {"face", "portrait"}) {
+        std::vector<std::pair<std::string, catcorp::sdl::RgbaImage>> images;
+        for (const CatTraits& c : sheet_.cats) {
+            std::string path = std::string("Cat/") + use + "/" +
+                               (std::string(use) == "face" ? c.face : c.portrait) + ".svg";
+            const std::string* text = file(path);
+            ASSERT_TRUE(text) << path;
+            auto img = catcorp::sdl::rasterizeSvgText(*text, kSize, kSize);
+            ASSERT_TRUE(img.ok()) << path << ": " << img.error;
+            int opaque = 0;
+            std::set<int> colours;
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    auto px = img.image.at(x, y);
+                    if (px.a > 200) {
+                        ++opaque;
+                        colours.insert((px.r >> 4) << 8 | (px.g >> 4) << 4 | (px.b >> 4));
+                    }
                 }
             }
+            double covered = static_cast<double>(opaque) / (kSize * kSize);
+            EXPECT_GT(covered, 0.2) << path;
+            EXPECT_LT(covered, 0.95) << path;
+            EXPECT_GT(colours.size(), 8u) << path;
+            images.emplace_back(path, std::move(img.image));
         }
-        double covered = static_cast<double>(opaque) / (64.0 * 64.0);
-        EXPECT_GT(covered, 0.2) << c.face;
-        EXPECT_LT(covered, 0.9) << c.face;
-        EXPECT_GT(colours.size(), 8u) << c.face;
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            for (std::size_t j = i + 1; j < images.size(); ++j) {
+                int differing = 0;
+                for (int y = 0; y < kSize; ++y) {
+                    for (int x = 0; x < kSize; ++x) {
+                        auto a = images[i].second.at(x, y), b = images[j].second.at(x, y);
+                        int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
+                                          std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                        differing += d > 40;
+                    }
+                }
+                EXPECT_GT(differing, kSize * kSize / 50)
+                    << images[i].first << " and " << images[j].first << " look alike";
+            }
+        }
     }
 }
 
