@@ -193,5 +193,20 @@ TEST_F(DrawListTest, VisibleTextsListWhatIsOnScreen) {
     EXPECT_EQ(scene.find("Canvas/Dialog/Nope"), nullptr);
 }
 
+TEST_F(DrawListTest, ClearingTheSceneEndsItAtTheEndOfTheFrame) {
+    Node& old = sprite(scene.world(), "boot", {0, 0});
+    image(scene.canvasRoot(), "logo", {0, 0}, {100, 100});
+    scene.camera().setPosition(Vec2{5, 5});
+    std::weak_ptr<const int> life = old.lifeToken();
+    scene.clear();
+    EXPECT_EQ(scene.camera().position(), Vec3(0, 0, -10));
+    EXPECT_TRUE(scene.buildDrawList().empty());  // already gone from the picture
+    EXPECT_FALSE(life.expired());                // but alive until the frame ends
+    sprite(scene.world(), "game", {0, 0});       // the next scene can be built at once
+    scene.update(0.016);
+    EXPECT_TRUE(life.expired());
+    EXPECT_EQ(names(scene.buildDrawList()), (std::vector<std::string>{"game"}));
+}
+
 }  // namespace
 }  // namespace catcorp

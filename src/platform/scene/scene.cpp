@@ -175,6 +175,19 @@ void Scene::setLocalization(const Localization* localization) {
     markDirty();
 }
 
+void Scene::clear() {
+    for (Node* root : {world_.get(), canvasRoot_.get()}) {
+        for (const auto& c : root->children())
+            c->destroy();
+    }
+    Rect viewport = camera_.viewport();
+    camera_ = Camera{};
+    camera_.scene_ = this;
+    camera_.setViewport(viewport);
+    press_.reset();
+    markDirty();
+}
+
 Node* Scene::find(std::string_view path) const {
     auto rooted = [&](std::string_view root, Node& node) -> std::optional<Node*> {
         if (path == root)

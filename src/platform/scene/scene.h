@@ -55,6 +55,10 @@ class Scene {
     void setLocalization(const Localization* localization);
     const Localization* localization() const { return localization_; }
 
+    // Ends the current scene (boot scene -> game scene): every node of both roots goes at the end
+    // of this frame, the camera returns to its defaults, a press in progress is forgotten.
+    void clear();
+
     // --- lookup
     // "Canvas/TermsDialog/OkButton" or "World/Building/Poster"; a path without a root name is
     // searched under the canvas, then the world.
