@@ -132,12 +132,13 @@ class Defs:
         return "<defs>" + "".join(self.items) + "</defs>" if self.items else ""
 
 
-def write(name, w, h, body, defs=None, blank=False):
-    """Writes assets/sprites/<name>.svg."""
+def write(name, w, h, body, defs=None, blank=False, origin=(0, 0)):
+    """Writes assets/sprites/<name>.svg; `origin` is the drawing's point at the top-left corner
+    (a crop of a larger drawing)."""
     extra = ' data-catcorp-blank="true"' if blank else ""
     text = (
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w)}" height="{f(h)}" '
-        f'viewBox="0 0 {f(w)} {f(h)}"{extra}>'
+        f'viewBox="{f(origin[0])} {f(origin[1])} {f(w)} {f(h)}"{extra}>'
         + (defs.text() if defs else "")
         + (body if isinstance(body, str) else "".join(body))
         + "</svg>\n"

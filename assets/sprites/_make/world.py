@@ -909,6 +909,9 @@ def make():
         d = Defs()
         body = MAPS[b](d)
         write(f"World/{b}/map", MAP_W, MAP_H, body, defs=d)
+        # the part of the map around the building's floors, for the zoomed-in view: x Xb +- 2.5,
+        # y -11 .. 0, so that a close-up never rasterises the whole map at close-up scale
+        write(f"World/{b}/map-near", 500, 1100, body, defs=d, origin=(550, 1250))
     write("World/poster", 90, 90, poster())
     write("World/desk-front", 70, 50, desk_front_overlay())
     write("World/construction/site", FLOOR_W, FLOOR_H, construction_site())
