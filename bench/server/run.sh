@@ -23,6 +23,7 @@ for f in "$SERVER" "$LOADGEN"; do
   [ -x "$f" ] || { echo "missing $f: build the project first" >&2; exit 1; }
 done
 
+LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
 TMP=$(mktemp -d /tmp/catcorp-bench.XXXXXX)
 chmod 755 "$TMP"
 PIDS=()
@@ -94,20 +95,20 @@ run_service() {  # label, description, extra flags... (the service library witho
   record "service library without HTTP, $description" "$line"
 }
 
-# 1. catcorp-server on SQLite: as shipped, then with an HTTP thread per connection (a kept-alive
-#    connection holds its thread) and commits synced at checkpoints instead of every commit;
-#    then the service library alone (no HTTP), to tell the storage's share from the network's.
-echo '{"httpThreads": '$((CONN + 16))', "durability": "normal"}' >"$TMP/sqlite-tuned.json"
-echo '{"httpThreads": '$((CONN + 16))', "poolSize": 32}' >"$TMP/pg-tuned.json"
+# 1. catcorp-server on SQLite: as shipped, then with commits synced at checkpoints instead of
+#    at every commit; then the service library alone (no HTTP), to tell the storage's share
+#    from the network's.
+echo '{"durability": "normal"}' >"$TMP/sqlite-tuned.json"
+echo '{"poolSize": 32}' >"$TMP/pg-tuned.json"
 run_server sqlite "SQLite, defaults"
-run_server sqlite-tuned "SQLite, httpThreads $((CONN + 16)), durability normal" --config "$TMP/sqlite-tuned.json"
+run_server sqlite-tuned "SQLite, durability normal" --config "$TMP/sqlite-tuned.json"
 run_service sqlite "SQLite, defaults"
 run_service sqlite-tuned "SQLite, durability normal" --config "$TMP/sqlite-tuned.json"
 
 # 2. catcorp-server on PostgreSQL.
 if [ -n "$PGURL" ]; then
   run_server postgresql "PostgreSQL, defaults" --db "$PGURL"
-  run_server postgresql-tuned "PostgreSQL, httpThreads $((CONN + 16)), poolSize 32" --config "$TMP/pg-tuned.json" --db "$PGURL"
+  run_server postgresql-tuned "PostgreSQL, poolSize 32" --config "$TMP/pg-tuned.json" --db "$PGURL"
   run_service postgresql "PostgreSQL, poolSize 32" --config "$TMP/pg-tuned.json" --db "$PGURL"
 else
   echo "no PostgreSQL (scripts/with-postgres.sh or CATCORP_BENCH_PG): skipped" >&2
@@ -156,7 +157,7 @@ if command -v wrk >/dev/null; then
 fi
 
 echo
-echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')), $CONN connections, ${SECS} s after 1 s warm-up"
+echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')), load average $LOAD_BEFORE before the run (other work on the machine), $CONN connections, ${SECS} s after 1 s warm-up"
 echo
 echo "| Target | Requests/s | p50 ms | p99 ms | Errors | Starved connections |"
 echo "|---|---:|---:|---:|---:|---:|"
