@@ -84,13 +84,12 @@ class SqliteConnection final : public Connection {
 
     bool autocommit() const { return sqlite3_get_autocommit(db_) != 0; }
 
+    // Statements without parameters (transaction control, pragmas), prepared once like the rest.
     Status exec(const char* sql) {
-        char* message = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
-            return ok();
-        std::string text = message ? message : "unknown error";
-        sqlite3_free(message);
-        return Error{isTransient() ? kStorageRetry : kStorageError, "sqlite: " + text};
+        auto r = query(sql, {});
+        if (!r)
+            return r.error();
+        return ok();
     }
 
   private:

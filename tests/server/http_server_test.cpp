@@ -122,7 +122,11 @@ TEST_F(ServerProgram, HelpListsTheFlags) {
     EXPECT_NE(system((program() + " --no-such-flag 2>/dev/null").c_str()), 0);
 }
 
-TEST_F(ServerProgram, StopsCleanlyAndKeepsWhatItAcknowledged) {
+// Stopped politely or killed outright, the program keeps every write it acknowledged.
+class ServerProgramStop : public ServerProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ServerProgramStop, KeepsWhatItAcknowledged) {
+    const int signal = GetParam();
     auto [pid, port] = start();
     ASSERT_GT(port, 0);
     std::ifstream portFile(dir_ / "port");
@@ -131,20 +135,30 @@ TEST_F(ServerProgram, StopsCleanlyAndKeepsWhatItAcknowledged) {
     EXPECT_EQ(written, port);
 
     std::string body = R"({"titleId":"CATCORP","deviceId":"d","create":true})";
-    std::string ticket, player;
+    std::string ticket;
     {
         httplib::Client c("127.0.0.1", port);
         auto login = c.Post("/v1/login/device", body, "application/json");
         ASSERT_TRUE(login);
-        json j = json::parse(login->body);
-        ticket = j["sessionTicket"];
-        player = j["playerId"];
-        auto w = c.Post("/v1/userdata", {{"Authorization", "Bearer " + ticket}},
-                        R"({"data":{"CatData":"[]"}})", "application/json");
-        ASSERT_TRUE(w);
-        ASSERT_EQ(w->status, 200);
+        ticket = json::parse(login->body)["sessionTicket"];
+        for (int i = 1; i <= 20; ++i) {
+            json w = {{"data", {{"CatData", "[" + std::to_string(i) + "]"}}},
+                      {"seq", {{"CatData", i}}}};
+            auto r = c.Post("/v1/userdata", {{"Authorization", "Bearer " + ticket}}, w.dump(),
+                            "application/json");
+            ASSERT_TRUE(r);
+            ASSERT_EQ(r->status, 200);
+        }
     }
-    EXPECT_EQ(stop(pid), 0);
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (signal == SIGKILL) {
+        EXPECT_TRUE(WIFSIGNALED(status));
+    } else {
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 
     auto [pid2, port2] = start();
     ASSERT_GT(port2, 0);
@@ -152,9 +166,16 @@ TEST_F(ServerProgram, StopsCleanlyAndKeepsWhatItAcknowledged) {
     auto r = c.Get("/v1/userdata", {{"Authorization", "Bearer " + ticket}});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 200);
-    EXPECT_EQ(json::parse(r->body)["data"]["CatData"]["value"], "[]");
+    EXPECT_EQ(json::parse(r->body)["data"]["CatData"]["value"], "[20]");
     EXPECT_EQ(stop(pid2), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, ServerProgramStop, ::testing::Values(SIGTERM, SIGINT, SIGKILL),
+                         [](const ::testing::TestParamInfo<int>& signalInfo) {
+                             return std::string(signalInfo.param == SIGKILL  ? "Kill"
+                                                : signalInfo.param == SIGINT ? "Interrupt"
+                                                                       : "Terminate");
+                         });
 
 }  // namespace
 }  // namespace catcorp::server::testing

@@ -1,4 +1,6 @@
 // Who a request speaks for: device logins, session tickets, accounts and their sign-in codes.
+#include <mutex>
+
 #include "server_test_support.h"
 
 namespace catcorp::server::testing {
@@ -75,6 +77,37 @@ TEST_P(IdentityTest, SecretsAreNeverStoredInClear) {
     auto codes = rawColumn("SELECT code_hash FROM auth_codes");
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_NE(codes[0], r.body["authCode"].get<std::string>());
+}
+
+TEST_P(IdentityTest, TheRequestLogNamesPlayerPathAndStatusButNoSecrets) {
+    std::vector<std::string> lines;
+    std::mutex m;
+    Settings s = baseSettings();
+    s.log = [&](const std::string& line) {
+        std::lock_guard lock(m);
+        lines.push_back(line);
+    };
+    reopen(s);
+    Session p = login("phone");
+    const std::string secretDoc = "company-secret-document";
+    ASSERT_EQ(write(p, "AllData", secretDoc).status, 200);
+    Reply code = signin("mio", "correct horse");
+    ASSERT_EQ(code.status, 200);
+    ASSERT_EQ(linkedLogin(code.body["authCode"]).status, 200);
+    call("GET", "/v1/userdata\nforged line", "", p.ticket);
+
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[1].find("player=" + p.player), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("POST /v1/userdata 200"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("player=- POST /v1/accounts/signin 200"), std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[4].find(" 404 "), std::string::npos) << lines[4];
+    for (const std::string& line : lines) {
+        for (const std::string& secret : {p.ticket, secretDoc, std::string("correct horse"),
+                                          code.body["authCode"].get<std::string>()})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
 }
 
 TEST_P(IdentityTest, PlayersSeeOnlyTheirOwnData) {

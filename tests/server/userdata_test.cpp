@@ -104,6 +104,47 @@ TEST_P(UserDataTest, ConcurrentWritesOfOneKeyKeepTheHighestSequence) {
     EXPECT_EQ(read(s, "AllData"), "v" + std::to_string(kThreads * kPerThread));
 }
 
+TEST_P(UserDataTest, RefusedRequestsDoNotDisturbTheOnesWrittenBesideThem) {
+    // Writes of many players at once are stored together; a refused one must not take the
+    // others with it, nor slip in with them.
+    constexpr int kPlayers = 8, kRounds = 15;
+    std::vector<Session> players;
+    for (int i = 0; i < kPlayers; ++i)
+        players.push_back(login("phone-" + std::to_string(i)));
+    std::atomic<int> wrongAnswers{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kPlayers; ++i)
+        threads.emplace_back([&, i] {
+            for (int r = 0; r < kRounds; ++r) {
+                bool good = (i + r) % 2 == 0;
+                json body = {
+                    {"data",
+                     {{good ? "Good" + std::to_string(r) : "Bad " + std::to_string(r), "v"}}}};
+                Request req{
+                    "POST",
+                    "/v1/userdata",
+                    {{"Authorization", "Bearer " + players[static_cast<std::size_t>(i)].ticket}},
+                    body.dump()};
+                int status = service->handle(req).status;
+                if (status != (good ? 200 : 400))
+                    ++wrongAnswers;
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(wrongAnswers, 0);
+    for (int i = 0; i < kPlayers; ++i) {
+        Reply all = call("GET", "/v1/userdata", "", players[static_cast<std::size_t>(i)].ticket);
+        std::size_t expected = 0;
+        for (int r = 0; r < kRounds; ++r)
+            if ((i + r) % 2 == 0) {
+                ++expected;
+                EXPECT_TRUE(all.body["data"].contains("Good" + std::to_string(r))) << i << " " << r;
+            }
+        EXPECT_EQ(all.body["data"].size(), expected) << i;
+    }
+}
+
 TEST_P(UserDataTest, LimitsOnValueSizeAndKeyCount) {
     Session s = login("phone");
     const Limits& l = service->settings().limits;
