@@ -57,7 +57,11 @@ class GameScriptTest : public ::testing::Test {
         options.screenshotDir = dataDir_ / "shots";
         options.dataDir = dataDir_;
         options.language = Language::Korean;
-        return sdl::runHeadless(options, buildGameScene);
+        AppHooks hooks;
+        hooks.build = buildGameScene;
+        hooks.pause = notifyGamePause;
+        hooks.quit = notifyGameQuit;
+        return sdl::runHeadless(options, hooks);
     }
 
     // The player of this installation, seen from the server's side.
@@ -108,6 +112,12 @@ TEST_F(GameScriptTest, FirstLaunchThenTheSameCompanyWithoutTerms) {
     sdl::RunResult first = Play("first_launch.txt");
     ASSERT_EQ(first.exitCode, 0) << first.report;
     EXPECT_EQ(first.screenshots.size(), 3u);
+
+    Preferences prefs(dataDir_ / "prefs.json");
+    ASSERT_TRUE(prefs.load());
+    EXPECT_EQ(prefs.getString("TermsAgreeDate"), "ok");
+    EXPECT_EQ(prefs.getInt("LoginPlatform"), 1);
+    EXPECT_TRUE(prefs.has("sysString"));  // written as the game ended
 
     auto stored = Stored();
     ASSERT_EQ(stored.count("AllData"), 1u);
