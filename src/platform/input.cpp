@@ -46,13 +46,19 @@ std::vector<InputEvent> Input::beginFrame() {
 
     std::vector<InputEvent> applied;
     std::vector<int> changed;  // fingers that began or ended this frame
+    std::vector<int> moved;    // fingers that moved this frame
     while (!queue_.empty()) {
         const InputEvent& next = queue_.front();
         if (const auto* p = std::get_if<PointerEvent>(&next)) {
             bool beginsOrEnds = p->phase != TouchPhase::Moved && p->phase != TouchPhase::Stationary;
-            bool already = std::find(changed.begin(), changed.end(), p->finger) != changed.end();
-            // One began/ended per finger per frame; anything after waits for the next frame.
-            if (already)
+            auto seen = [&](const std::vector<int>& list) {
+                return std::find(list.begin(), list.end(), p->finger) != list.end();
+            };
+            // One phase per finger per frame: after a press or release, and before a release
+            // that follows a move, the rest waits for the next frame. The game then always sees
+            // the moves of a drag in a frame of their own before the release.
+            bool ends = p->phase == TouchPhase::Ended || p->phase == TouchPhase::Cancelled;
+            if (seen(changed) || (ends && seen(moved)))
                 break;
             Touch* t = nullptr;
             for (auto& existing : touches_) {
@@ -80,6 +86,8 @@ std::vector<InputEvent> Input::beginFrame() {
             }
             if (beginsOrEnds)
                 changed.push_back(p->finger);
+            else
+                moved.push_back(p->finger);
             if (p->finger == 0) {
                 pointer_ = p->position;
                 lastSource_ = p->source;

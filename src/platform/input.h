@@ -52,8 +52,9 @@ struct Touch {
 
 // Input for the frame: the window (or the script) pushes events as they arrive; at the start of
 // each frame the engine calls beginFrame(), which applies them and answers the per-frame
-// questions below until the next frame. A finger changes phase at most once per frame, so a
-// press and release that arrive together are seen as two frames (a tap is never lost).
+// questions below until the next frame. A finger has one phase per frame: a press and release
+// that arrive together are seen in two frames (a tap is never lost), and a release that follows
+// moves comes a frame after them (a drag always shows a moved frame).
 class Input {
   public:
     void push(const InputEvent& event);

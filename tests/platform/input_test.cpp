@@ -48,6 +48,22 @@ TEST(InputFrames, MovesAddUpIntoTheFramesDelta) {
     EXPECT_EQ(in.pointerPosition(), Vec2(104, 70));
 }
 
+TEST(InputFrames, AWholeDragArrivingAtOnceShowsEachPhaseInItsOwnFrame) {
+    Input in;
+    in.push(finger(0, TouchPhase::Began, {100, 500}));
+    in.push(finger(0, TouchPhase::Moved, {100, 400}));
+    in.push(finger(0, TouchPhase::Moved, {100, 300}));
+    in.push(finger(0, TouchPhase::Ended, {100, 300}));
+    std::vector<TouchPhase> phases;
+    for (int frame = 0; frame < 4; ++frame) {
+        in.beginFrame();
+        phases.push_back(in.touch(0) ? in.touch(0)->phase : TouchPhase::Stationary);
+    }
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved,
+                                               TouchPhase::Ended, TouchPhase::Stationary}));
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
 TEST(InputFrames, SecondFingerBackKeyWheelAndStrayEvents) {
     Input in;
     in.push(finger(1, TouchPhase::Moved, {5, 5}));  // never went down: dropped
