@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/node.h"
 
@@ -34,6 +35,12 @@ TweenStep::Track nodeTrack(Node* node, std::function<void()> capture,
 
 // ---------------------------------------------------------------- TweenSequence
 
+TweenSequence& TweenSequence::untargeted(double seconds) {
+    // A node tween built without a node: keep the timing of the sequence, move nothing.
+    logWarning("tween", "a node tween was built without a target node; it only waits");
+    return wait(seconds);
+}
+
 TweenSequence& TweenSequence::push(TweenStep step) {
     steps_.push_back(std::move(step));
     return *this;
@@ -41,6 +48,8 @@ TweenSequence& TweenSequence::push(TweenStep step) {
 
 TweenSequence& TweenSequence::moveTo(Vec3 position, double seconds, Ease ease) {
     Node* n = target_;
+    if (!n)
+        return untargeted(seconds);
     auto from = std::make_shared<Vec3>();
     TweenStep step;
     step.duration = seconds;
@@ -56,6 +65,8 @@ TweenSequence& TweenSequence::moveTo(Vec3 position, double seconds, Ease ease) {
 
 TweenSequence& TweenSequence::moveTo(Vec2 position, double seconds, Ease ease) {
     Node* n = target_;
+    if (!n)
+        return untargeted(seconds);
     auto from = std::make_shared<Vec2>();
     TweenStep step;
     step.duration = seconds;
@@ -70,6 +81,8 @@ TweenSequence& TweenSequence::moveTo(Vec2 position, double seconds, Ease ease) {
 
 TweenSequence& TweenSequence::moveBy(Vec2 delta, double seconds, Ease ease) {
     Node* n = target_;
+    if (!n)
+        return untargeted(seconds);
     auto from = std::make_shared<Vec2>();
     TweenStep step;
     step.duration = seconds;
@@ -82,6 +95,8 @@ TweenSequence& TweenSequence::moveBy(Vec2 delta, double seconds, Ease ease) {
 
 TweenSequence& TweenSequence::scaleTo(Vec2 scale, double seconds, Ease ease) {
     Node* n = target_;
+    if (!n)
+        return untargeted(seconds);
     auto from = std::make_shared<Vec2>();
     TweenStep step;
     step.duration = seconds;
@@ -96,6 +111,8 @@ TweenSequence& TweenSequence::scaleTo(Vec2 scale, double seconds, Ease ease) {
 
 TweenSequence& TweenSequence::rotateTo(float degrees, double seconds, Ease ease) {
     Node* n = target_;
+    if (!n)
+        return untargeted(seconds);
     auto from = std::make_shared<float>();
     TweenStep step;
     step.duration = seconds;
@@ -108,6 +125,8 @@ TweenSequence& TweenSequence::rotateTo(float degrees, double seconds, Ease ease)
 
 TweenSequence& TweenSequence::colorTo(Color color, double seconds, Ease ease) {
     Node* n = target_;
+    if (!n)
+        return untargeted(seconds);
     auto from = std::make_shared<Color>();
     TweenStep step;
     step.duration = seconds;
@@ -123,6 +142,8 @@ TweenSequence& TweenSequence::colorTo(Color color, double seconds, Ease ease) {
 
 TweenSequence& TweenSequence::fadeTo(float alpha, double seconds, Ease ease) {
     Node* n = target_;
+    if (!n)
+        return untargeted(seconds);
     auto from = std::make_shared<float>();
     TweenStep step;
     step.duration = seconds;

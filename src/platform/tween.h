@@ -73,6 +73,7 @@ class TweenSequence {
   private:
     friend class Tweener;
     TweenSequence& push(TweenStep step);
+    TweenSequence& untargeted(double seconds);
 
     Node* target_;
     std::vector<TweenStep> steps_;

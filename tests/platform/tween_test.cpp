@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "log_capture.h"
 #include "platform/dialog_animation.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/node.h"
@@ -143,6 +144,20 @@ TEST(Tween, KillWithAndWithoutCompleting) {
     EXPECT_FALSE(tweens.isTweening(node));
     EXPECT_EQ(node.scale(), Vec2(4, 4));
     EXPECT_EQ(node.alpha(), 0.0f);
+}
+
+TEST(Tween, NodeStepsWithoutANodeOnlyWait) {
+    test::LogCapture log;
+    Tweener tweens;
+    bool done = false;
+    TweenSequence seq;  // no target
+    seq.moveTo(Vec2{1, 1}, 0.2).scaleTo(2.0f, 0.2).onComplete([&] { done = true; });
+    tweens.start(std::move(seq));
+    tweens.update(0.3);
+    EXPECT_FALSE(done);
+    tweens.update(0.2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(log.count("without a target"), 2u);
 }
 
 TEST(Tween, DestroyedTargetEndsItsTweenQuietly) {
