@@ -344,11 +344,12 @@ std::vector<VisibleText> Scene::visibleTexts() const {
     return out;
 }
 
-const Node* Scene::findVisibleText(std::string_view text) const {
+Node* Scene::findVisibleText(std::string_view text) const {
     auto texts = visibleTexts();
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+        // The scene owns its nodes; a caller holding the scene may change what it finds.
         if (it->text == text)
-            return it->node;
+            return const_cast<Node*>(it->node);
     }
     return nullptr;
 }

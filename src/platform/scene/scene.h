@@ -80,7 +80,7 @@ class Scene {
     // --- what is on screen
     std::vector<VisibleText> visibleTexts() const;
     // The visible text node whose text is exactly `text` (top-most first); null if none.
-    const Node* findVisibleText(std::string_view text) const;
+    Node* findVisibleText(std::string_view text) const;
     // Screen-space bounding box of an interface node's rectangle or a world node's sprite /
     // collider; empty when it has none.
     Rect screenRectOf(const Node& node) const;
