@@ -160,7 +160,7 @@ FigurePart part(std::string name, std::string motion, Box box, double px, double
 }
 
 FigurePart auraPart(const Look& l, double pivotY, double sparkleY) {
-    FigurePart p = part("Aura", "pulse", {-125, -245, 250, 260}, 0, pivotY,
+    FigurePart p = part("Aura", "pulse", {-125, -250, 250, 260}, 0, pivotY,
                         aura(l) + sparkles(l, 0, sparkleY, 110));
     p.defs = auraDefs(l);
     return p;
@@ -309,8 +309,15 @@ std::vector<FigurePart> facingRight(const Look& l, std::vector<FigurePart> parts
 
 std::vector<FigurePart> drawFigure(const Look& look, Pose pose, int facing) {
     switch (pose) {
-        case Pose::FrontWork:
-            return frontWork(look);
+        case Pose::FrontWork: {
+            std::vector<FigurePart> parts = frontWork(look);
+            for (FigurePart& p : parts) {
+                p.box.y -= kFrontLift;
+                p.pivotY -= kFrontLift;
+                p.markup = group(p.markup, translate(0, -kFrontLift));
+            }
+            return parts;
+        }
         case Pose::SideWork:
             return facing > 0 ? facingRight(look, sideWork(look), pose) : sideWork(look);
         case Pose::SidePlaying:

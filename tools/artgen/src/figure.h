@@ -31,9 +31,12 @@ enum class Pose { FrontWork, SideWork, SidePlaying };
 std::vector<FigurePart> drawFigure(const Look& look, Pose pose, int facing);
 
 // Design units to the figure's SVG units: x' = x * kFigureScale, y' = (y - kSeatY) * kFigureScale.
-inline constexpr double kFigureScale = 0.38;
-inline constexpr double kSeatY = -80;
+inline constexpr double kFigureScale = 0.24;
+inline constexpr double kSeatY = -120;
 // The figure's box in design units (centred on the seat point).
-inline constexpr Box kFigureBox{-125, -245, 250, 330};
+// At a front desk the cat sits higher, on a tall chair behind the desk, so that its face clears
+// the desk and whatever stands on it.
+inline constexpr double kFrontLift = 30;
+inline constexpr Box kFigureBox{-125, -280, 250, 320};
 
 }  // namespace catcorp::artgen
