@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/preference_keys.h"
 #include "core/server_time.h"
+#include "economy/rounding.h"
 #include "platform/backend_client.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -610,6 +611,77 @@ void ServerLogin::ApplyGetTimes(const ordered_json& answer) {
     if (onRebuildCollectTimer) {
         onRebuildCollectTimer();
     }
+}
+
+// ---------------------------------------------------------------- server functions of play
+
+void ServerLogin::StartBuild(std::function<void()> onAnswered) {
+    const Clock* clock = gm_.services().clock;
+    if (clock != nullptr) {
+        _buildStartTime = RoundHalfEven(GetNow(*clock));
+        gm_.BuildStartTime = ServerMsToDateTime(_buildStartTime);
+    }
+    gm_.SetUserData();
+    backend::BackendClient* client = gm_.services().backend;
+    if (client == nullptr) {
+        return;
+    }
+    client->executeFunction(
+        "startBuild",
+        Guard(alive_,
+              [this, onAnswered](const backend::FunctionResult& result) {
+                  ApplyStartBuild(ordered_json::parse(result.result.dump()));
+                  if (onAnswered) {
+                      onAnswered();
+                  }
+              }),
+        Guard(alive_, [](const backend::Error& error) {
+            logError(kLog, "startBuild failed; the countdown runs on the device's start: " +
+                               Describe(error));
+        }));
+}
+
+void ServerLogin::ApplyStartBuild(const ordered_json& answer) {
+    if (auto start = ReadDouble(answer, "buildStartTime")) {
+        gm_.BuildStartTime = ServerMsToDateTime(*start);
+    } else if (auto record = ReadRecordValue(answer, "buildStartTime")) {
+        gm_.BuildStartTime = ServerMsToDateTime(*record);
+    }
+}
+
+void ServerLogin::CollectCoin() {
+    backend::BackendClient* client = gm_.services().backend;
+    if (client == nullptr) {
+        return;
+    }
+    client->executeFunction(
+        "collectCoin", [](const backend::FunctionResult&) {},
+        [](const backend::Error& error) {
+            logError(kLog, "collectCoin failed: " + Describe(error));
+        });
+}
+
+void ServerLogin::ResetBuild(std::function<void()> onArrived, std::function<void()> onFailed) {
+    backend::BackendClient* client = gm_.services().backend;
+    if (client == nullptr) {
+        if (onFailed) {
+            onFailed();
+        }
+        return;
+    }
+    client->executeFunction("resetBuild",
+                            Guard(alive_,
+                                  [onArrived](const backend::FunctionResult&) {
+                                      if (onArrived) {
+                                          onArrived();
+                                      }
+                                  }),
+                            Guard(alive_, [onFailed](const backend::Error& error) {
+                                logError(kLog, "resetBuild failed: " + Describe(error));
+                                if (onFailed) {
+                                    onFailed();
+                                }
+                            }));
 }
 
 }  // namespace catcorp

@@ -92,9 +92,20 @@ class ServerLogin {
     // The engine's pause and resume reports.
     void OnApplicationPause(bool paused);
 
+    // The server functions of play. A failure is logged; the caller's timers stay as they are.
+    // A company level-up starts a construction: the start is taken on the device, saved, and
+    // then replaced by the server's instant when it answers.
+    void StartBuild(std::function<void()> onAnswered = {});
+    // A collection was settled on the device; the server records it (its answer is not read).
+    void CollectCoin();
+    // A construction finished with diamonds already paid: `onArrived` completes it when the
+    // server has agreed; `onFailed` lets the caller give the diamonds back.
+    void ResetBuild(std::function<void()> onArrived, std::function<void()> onFailed = {});
+
     // Answer handling of the server functions (public for the timers that call them again).
     void ApplyOnLoginSuccess(const ordered_json& answer);
     void ApplyGetTimes(const ordered_json& answer);
+    void ApplyStartBuild(const ordered_json& answer);
 
     // Hooks of the timers owned by later screens: the collect button and the construction site.
     std::function<void()> onRebuildCollectTimer;

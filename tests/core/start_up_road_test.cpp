@@ -2,6 +2,7 @@
 
 #include "core/preference_keys.h"
 #include "core_fixture.h"
+#include "economy/rounding.h"
 
 namespace catcorp {
 namespace {
@@ -317,6 +318,34 @@ TEST_F(StartUpRoadTest, ResumeReadsTimesOrRestartsWhenTheLoginWasLost) {
     backend->client->forgetCredentials();
     run->login.OnApplicationPause(false);
     EXPECT_EQ(run->view.reloads, 1);
+}
+
+TEST_F(StartUpRoadTest, ConstructionFunctionsOfPlay) {
+    Installation inst;
+    auto run = PlayFirstLaunch(inst);
+    // The start is taken on the device and saved before the server is asked.
+    run->login.StartBuild();
+    const double deviceStart = RoundHalfEven(GetNow(clock));
+    EXPECT_EQ(run->login._buildStartTime, deviceStart);
+    ASSERT_TRUE(Settled());
+    EXPECT_NE(Stored("AllData").find("\"BuildStartTime\":" +
+                                     std::to_string(static_cast<long long>(deviceStart))),
+              std::string::npos);
+
+    // The server's instant replaces the device's when it answers.
+    bool answered = false;
+    run->login.StartBuild([&] { answered = true; });
+    ASSERT_TRUE(PumpUntil(loop, clock, [&] { return answered; }));
+    EXPECT_NE(run->gm.BuildStartTime, ServerMsToDateTime(run->login._buildStartTime));
+
+    int arrived = 0, failed = 0;
+    run->login.ResetBuild([&] { ++arrived; }, [&] { ++failed; });
+    ASSERT_TRUE(PumpUntil(loop, clock, [&] { return arrived + failed == 1; }));
+    EXPECT_EQ(arrived, 1);
+    backend->faults->script({backend::Fault{backend::FaultKind::Error, 500, {}}});
+    run->login.ResetBuild([&] { ++arrived; }, [&] { ++failed; });
+    ASSERT_TRUE(PumpUntil(loop, clock, [&] { return arrived + failed == 2; }));
+    EXPECT_EQ(failed, 1);
 }
 
 }  // namespace
