@@ -64,10 +64,12 @@ int main(int argc, char** argv) {
 
     auto sprites = catcorp::art::findSprites(roots);
     // With --cast the cats get their own sheets (every use and pose per row), so their
-    // pictures and figure parts are left out of the folder sheets.
+    // pictures and figure parts are left out of the folder sheets (the CEO's pictures,
+    // "Cat/avatar/0<n>", are no cat's and stay).
     if (cast)
         std::erase_if(sprites, [](const catcorp::art::SpriteFile& s) {
-            return s.name.rfind("Animation/", 0) == 0 || s.name.rfind("Cat/", 0) == 0;
+            const bool ceo = s.name.rfind("Cat/avatar/0", 0) == 0;
+            return s.name.rfind("Animation/", 0) == 0 || (s.name.rfind("Cat/", 0) == 0 && !ceo);
         });
     if (sprites.empty()) {
         std::fprintf(stderr, "contactsheet: no sprites under the given roots\n");

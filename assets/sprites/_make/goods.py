@@ -173,14 +173,16 @@ def reward_icon(kind, S=120):
 # ---------------------------------------------------------------- settings, event, interior list
 
 def switch(on):
+    """A settings switch. The game slides the knob to the right when off and to the left when
+    on, so the mark shows on the other side."""
     W, H = 200, 90
     face = MINT if on else GREY
     lip = SAGE if on else GREY_LIP
     out = [rect(6, 16, W - 12, H - 24, (H - 24) / 2, fill=lip), rect(6, 10, W - 12, H - 24, (H - 24) / 2, fill=face)]
     if on:
-        out.append(polyline([(40, 44), (52, 56), (72, 32)], stroke=PAPER, stroke_width=8))
+        out.append(polyline([(130, 44), (142, 56), (162, 32)], stroke=PAPER, stroke_width=8))
     else:
-        out += [line(136, 34, 156, 54, stroke=PAPER, stroke_width=8), line(156, 34, 136, 54, stroke=PAPER, stroke_width=8)]
+        out += [line(40, 34, 60, 54, stroke=PAPER, stroke_width=8), line(60, 34, 40, 54, stroke=PAPER, stroke_width=8)]
     return out
 
 
