@@ -194,6 +194,20 @@ TEST_F(EngineDemoTest, ScriptPlaysTheDemoAndItsScreenshotsShowIt) {
                                     6, 2.0f),
               0)
         << "the panel outside the message box and the button should be plain";
+    // At the top of its pop the panel is drawn a tenth larger than when it has settled.
+    const ShotLayout* pop = shot("dialog-pop");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_NEAR(pop->panel.w / open->panel.w, 1.1f, 0.025f);
+    EXPECT_NEAR(pop->panel.h / open->panel.h, 1.1f, 0.025f);
+    auto popImage = sdl::loadImageFile(pop->file.string());
+    ASSERT_TRUE(popImage.error.empty()) << popImage.error;
+    const Rect grown{pop->panel.x + 3, pop->panel.y + 3, pop->panel.w - 6, 4};
+    const Rect settledTop{open->panel.x + 3, open->panel.y - 8, open->panel.w - 6, 4};
+    EXPECT_EQ(countNear(popImage.image, grown, kDemoPanel, 6), static_cast<int>(grown.w) * 4)
+        << "the panel's top edge at the top of the pop";
+    EXPECT_EQ(countNear(dialog, settledTop, kDemoPanel, 6), 0)
+        << "once settled, the panel no longer reaches that high";
+
     // Behind the dialog the screen is dimmed: the title's background is darker than it was.
     const Rgba dimmed =
         dialog.at(static_cast<int>(open->title.x) + 2, static_cast<int>(open->title.y) + 2);
