@@ -4,9 +4,11 @@
 #include <fstream>
 
 #include "platform/engine.h"
+#include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
+#include "platform/sdl/input_mapper.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/svg_raster.h"
 
@@ -105,6 +107,51 @@ TEST_F(RenderTest, WideWindowIsLetterboxedAndTheCanvasFillsTheNineBySixteenView)
     // Nothing spills into the bars.
     EXPECT_EQ(img.at(85, 1275), kBar);
     EXPECT_EQ(img.at(815, 5), kBar);
+}
+
+TEST_F(RenderTest, ClicksInALetterboxedWindowReachTheButtonDrawnUnderThem) {
+    open(900, 1280);  // bars of 90 pixels left and right
+    int clicks = 0;
+    Node& b = uiImage("Corner", "Test/halves", {0, 0}, {216, 108});
+    b.add<Button>([&clicks] { ++clicks; });
+    draw();
+    InputMapper mapper;
+    mapper.setWindowSize(900, 1280, 900, 1280);
+    auto click = [&](int x, int y) {
+        std::vector<InputEvent> events;
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            mapper.translate(e, events);
+        }
+        for (const InputEvent& ev : events) {
+            engine_->input().push(ev);
+        }
+        for (int f = 0; f < 3; ++f) {
+            engine_->frame(1.0 / 60.0);
+        }
+    };
+    struct Case {
+        int x, y;
+        bool onButton;
+        const char* where;
+    };
+    const RgbaImage img = display_->readFrame();
+    for (const Case c :
+         {Case{100, 1270, true, "on the button's red half"},
+          Case{220, 1220, true, "on its blue half"}, Case{60, 1270, false, "in the bar beside it"},
+          Case{300, 1270, false, "right of it"}}) {
+        const int before = clicks;
+        click(c.x, c.y);
+        EXPECT_EQ(clicks - before, c.onButton ? 1 : 0)
+            << c.where << " (" << c.x << "," << c.y << ")";
+        // The picture agrees: the button's colours are under exactly the clicks that hit it.
+        const Rgba under = img.at(c.x, c.y);
+        EXPECT_EQ(under == kRed || under == kBlue, c.onButton) << c.where;
+    }
 }
 
 TEST_F(RenderTest, WorldSpritesLandWhereTheCameraSaysAndAreClippedToTheView) {
