@@ -15,6 +15,7 @@ import extras  # noqa: E402
 for module in (ui, world, cards, goods, extras):
     module.make()
 extras.make_more()
+extras.make_rewards()
 try:
     import interior  # noqa: E402
     interior.make()

@@ -270,3 +270,38 @@ def make_more():
     write("Common/tutorial-paw", 130, 130, tutorial_paw())
     write("Common/tutorial-box", 900, 260, [rect(6, 14, 888, 240, 40, fill=INK, fill_opacity=0.15), rect(6, 6, 888, 240, 40, fill=PAPER, stroke=HONEY, stroke_width=6)]
           + cards.cat_head(90, 126, 52, fur=PAPER))
+
+
+def reward_burst():
+    """The sunburst behind a reward popping up."""
+    import math
+    d = Defs()
+    glow = d.radial([("0%", "#FFF3C4", 1.0), ("60%", "#FFE08A", 0.6), ("100%", "#FFD66B", 0.0)])
+    out = [circle(200, 200, 196, fill=glow)]
+    for i in range(12):
+        a = math.radians(i * 30)
+        b = math.radians(i * 30 + 12)
+        out.append(poly([(200, 200), (200 + 200 * math.cos(a), 200 + 200 * math.sin(a)), (200 + 200 * math.cos(b), 200 + 200 * math.sin(b))],
+                        fill=PAPER, fill_opacity=0.45))
+    for x, y, r in ((90, 90, 16), (320, 110, 12), (300, 310, 18), (100, 300, 10)):
+        out.append(sparkle(x, y, r, fill=PAPER))
+    return out, d
+
+
+def construct_icon():
+    out = [circle(60, 64, 54, fill=INK, fill_opacity=0.1), circle(60, 60, 54, fill="#FFF1DC")]
+    out += [rect(34, 44, 40, 46, 6, fill="#FFE3C2", stroke=INK, stroke_width=4), path("M28,48 L54,26 L80,48 Z", fill=CORAL, stroke=INK, stroke_width=4,
+                                                                                      stroke_linejoin="round"),
+            rect(42, 56, 10, 10, 2, fill=SKY), rect(58, 56, 10, 10, 2, fill=SKY), rect(48, 72, 12, 18, 2, fill=COCOA)]
+    out += [tr(82, 70, rect(-4, -4, 8, 40, 3, fill="#8A5A44"), rect(-16, -12, 32, 14, 4, fill="#8C9AAE", stroke=INK, stroke_width=3), rot=35)]
+    out += [sparkle(96, 26, 10, fill=BUTTER)]
+    return out
+
+
+def make_rewards():
+    body, d = reward_burst()
+    write("Common/reward-burst", 400, 400, body, defs=d)
+    write("Common/sparkle", 64, 64, [sparkle(32, 32, 30, fill=BUTTER, stroke=HONEY, stroke_width=2), circle(32, 32, 5, fill=PAPER)])
+    write("Reward/item-construct", 120, 120, construct_icon())
+    import goods
+    write("Reward/item-dia", 120, 120, goods.reward_icon("gem"))
