@@ -65,9 +65,8 @@ TEST(CatSheet, HoldsTheWholeCatalogueInOrderWithUniqueCodes) {
     }
 }
 
-// The cats whose left and right side figures are drawn on their own, and premium cats whose
-// looks call for a costume glow.
-TEST(CatSheet, MirrorSetCatsHaveTheirOwnSidesAndPremiumCatsGlow) {
+// The cats whose left and right side figures are drawn on their own.
+TEST(CatSheet, MirrorSetCatsHaveTheirOwnSides) {
     const std::set<std::pair<std::string, int>> mirrorSet = {
         {"normal", 6},  {"normal", 9},  {"normal", 10}, {"normal", 13}, {"rare", 3},
         {"rare", 6},    {"rare", 7},    {"rare", 8},    {"rare", 10},   {"premium", 1},
@@ -75,9 +74,6 @@ TEST(CatSheet, MirrorSetCatsHaveTheirOwnSidesAndPremiumCatsGlow) {
     for (const CatTraits& c : loadSheet().cats) {
         if (mirrorSet.count({c.kind, c.number})) {
             EXPECT_TRUE(c.ownSides) << c.kind << " " << c.number;
-        }
-        if (c.kind == "premium") {
-            EXPECT_FALSE(c.aura.empty()) << "premium " << c.number << " has no glow";
         }
         EXPECT_FALSE(c.note.empty()) << c.kind << " " << c.number << " has no description";
     }
@@ -114,7 +110,8 @@ struct BadCase {
 TEST(CatSheetParser, RefusesBrokenEntriesAndSaysWhich) {
     const nlohmann::json good = nlohmann::json::parse(R"({"cats":[
         {"kind":"rare","number":12,"name":"x","face":"r12","portrait":"r12","coat":"#FFFFFF",
-         "pattern":"solid","eyes":"#000000","eyeShape":"round","ears":"pointy","wear":["tie"]}]})");
+         "pattern":"solid","eyes":"#000000","eyeShape":"round","ears":"pointy","wear":["tie"],
+         "job":"developer"}]})");
     {
         TraitSheet sheet;
         std::string error;
@@ -130,6 +127,23 @@ TEST(CatSheetParser, RefusesBrokenEntriesAndSaysWhich) {
         {"no name", [](nlohmann::json& c) { c.erase("name"); }, "name"},
         {"wear as text", [](nlohmann::json& c) { c["wear"] = "tie"; }, "wear"},
         {"ownSides as text", [](nlohmann::json& c) { c["ownSides"] = "yes"; }, "ownSides"},
+        {"rare cat without a trade", [](nlohmann::json& c) { c.erase("job"); }, "job"},
+        {"premium cat without a costume",
+         [](nlohmann::json& c) {
+             c["kind"] = "premium";
+             c["face"] = "s12";
+             c["portrait"] = "s12";
+             c["aura"] = "#FFD23F";
+         },
+         "costume"},
+        {"premium cat without a glow",
+         [](nlohmann::json& c) {
+             c["kind"] = "premium";
+             c["face"] = "s12";
+             c["portrait"] = "s12";
+             c["costume"] = "knight";
+         },
+         "aura"},
     };
     for (const BadCase& bc : cases) {
         nlohmann::json doc = good;

@@ -99,8 +99,17 @@ bool parseTraitSheet(const nlohmann::json& doc, TraitSheet& out, std::string& er
             return fail("pattern, eyeShape and ears are required");
         }
         if (!text(j, "prop", c.prop, false) || !text(j, "toy", c.toy, false) ||
-            !text(j, "note", c.note, false)) {
-            return fail("prop, toy and note are texts");
+            !text(j, "note", c.note, false) || !text(j, "job", c.job, false) ||
+            !text(j, "costume", c.costume, false)) {
+            return fail("prop, toy, job, costume and note are texts");
+        }
+        // What a cat is shows in its kind: a rare cat has a trade, a premium cat a costume
+        // and a glow.
+        if (c.kind == "rare" && c.job.empty()) {
+            return fail("a rare cat needs its job");
+        }
+        if (c.kind == "premium" && (c.costume.empty() || c.aura.empty())) {
+            return fail("a premium cat needs its costume and aura");
         }
         if (j.contains("wear")) {
             if (!j["wear"].is_array()) {

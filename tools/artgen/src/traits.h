@@ -25,6 +25,8 @@ struct CatTraits {
     std::vector<std::string> wear;  // items: "id" or "id:#RRGGBB"
     std::string prop;               // held at work
     std::string toy;                // played with
+    std::string job;                // a rare cat's trade
+    std::string costume;            // a premium cat's costume
     std::string aura;               // premium glow colour, may be empty
     bool ownSides = false;          // drawn left and right side figures of its own
     std::string note;               // who the cat is
