@@ -229,9 +229,15 @@ bool Preferences::save() {
     }
     std::string err = writeFileAtomically(file_, contents);
     if (!err.empty()) {
-        logError("prefs", "save failed: " + err);
+        // The engine retries every frame: say it once per run of failures, not 60 times a second.
+        if (!failing_)
+            logError("prefs", "save failed (will keep trying): " + err);
+        failing_ = true;
         return false;
     }
+    if (failing_)
+        logInfo("prefs", "saving works again: " + file_.string());
+    failing_ = false;
     dirty_ = false;
     return true;
 }

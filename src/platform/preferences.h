@@ -47,6 +47,7 @@ class Preferences {
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool failing_ = false;
 };
 
 // Writes `contents` to `target` atomically (temporary file in the same folder, fsync, rename,

@@ -153,9 +153,17 @@ TEST(Preferences, FailedSaveKeepsTheValuesAndTriesAgain) {
     p.load();
     p.setInt("coins", 5);
     EXPECT_FALSE(p.save());
-    EXPECT_EQ(log.count("save failed"), 1u);
+    EXPECT_FALSE(p.save());
+    EXPECT_EQ(log.count("save failed"), 1u);  // retried each frame, reported once
     EXPECT_TRUE(p.dirty());
     EXPECT_EQ(p.getInt("coins"), 5);
+    // Once the folder can be made, the next save goes through with the value kept.
+    std::filesystem::remove(dir / "not-a-folder");
+    EXPECT_TRUE(p.save());
+    EXPECT_FALSE(p.dirty());
+    Preferences q(dir / "not-a-folder" / "prefs.json");
+    q.load();
+    EXPECT_EQ(q.getInt("coins"), 5);
 }
 
 TEST(AtomicWrite, ReplacesTheWholeFile) {
