@@ -29,20 +29,7 @@ const char* const kHelp =
     "lines go to stderr. SIGINT or SIGTERM stop it cleanly.\n";
 
 bool parseListen(const std::string& text, Settings& s) {
-    auto colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0)
-        return false;
-    try {
-        std::size_t used = 0;
-        int port = std::stoi(text.substr(colon + 1), &used);
-        if (used != text.size() - colon - 1 || port < 0 || port > 65535)
-            return false;
-        s.listenAddress = text.substr(0, colon);
-        s.listenPort = port;
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return parseListenAddress(text, s.listenAddress, s.listenPort);
 }
 
 int usageError(const std::string& message) {

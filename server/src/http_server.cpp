@@ -85,16 +85,20 @@ Status HttpServer::start(const std::string& address, int port) {
     m.http.Delete(".*", handler);
     m.http.Patch(".*", handler);
     m.http.Options(".*", handler);
-    m.http.set_error_handler([](const httplib::Request&, httplib::Response& out) {
-        // Errors the library raises itself (oversized body, malformed request line).
+    m.http.set_error_handler([&m](const httplib::Request&, httplib::Response& out) {
+        // Errors the library raises itself (oversized body, malformed request line) get the
+        // same JSON shape as the service's own.
         if (!out.body.empty())
             return;
+        const Settings& st = m.service.settings();
         std::string code = out.status == 413   ? "body_too_large"
                            : out.status == 404 ? "not_found"
                                                : "bad_request";
-        out.set_content(
-            "{\"error\":{\"code\":\"" + code + "\",\"message\":\"refused by the HTTP layer\"}}",
-            "application/json");
+        std::int64_t now = st.clock ? st.clock() : systemClockMs();
+        out.set_content("{\"error\":{\"code\":\"" + code +
+                            "\",\"message\":\"refused by the HTTP layer\"},\"serverTime\":" +
+                            std::to_string(now) + "}",
+                        "application/json");
     });
 
     int bound = 0;

@@ -14,6 +14,23 @@ bool HeaderLess::operator()(const std::string& a, const std::string& b) const {
     return strcasecmp(a.c_str(), b.c_str()) < 0;
 }
 
+bool parseListenAddress(const std::string& text, std::string& address, int& port) {
+    auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size())
+        return false;
+    int value = 0;
+    for (std::size_t i = colon + 1; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || value > 65535)
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    if (value > 65535)
+        return false;
+    address = text.substr(0, colon);
+    port = value;
+    return true;
+}
+
 std::int64_t systemClockMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -100,21 +117,14 @@ Result<Settings> loadSettingsFile(const std::string& path, Settings s) {
                take(l, "maxJsonDepth", s.limits.maxJsonDepth, problem) &&
                take(l, "maxEventsPerRequest", s.limits.maxEventsPerRequest, problem) &&
                take(l, "signinFailuresBeforeLock", s.limits.signinFailuresBeforeLock, problem) &&
-               take(l, "signinLockSeconds", s.limits.signinLockSeconds, problem);
+               take(l, "signinLockSeconds", s.limits.signinLockSeconds, problem) &&
+               take(l, "maxNameLength", s.limits.maxNameLength, problem) &&
+               take(l, "maxTextField", s.limits.maxTextField, problem);
     }
     if (!good)
         return Error{"config_invalid", problem + " in " + path};
-    if (!listen.empty()) {
-        auto colon = listen.rfind(':');
-        if (colon == std::string::npos)
-            return Error{"config_invalid", "\"listen\" must be ADDRESS:PORT in " + path};
-        s.listenAddress = listen.substr(0, colon);
-        try {
-            s.listenPort = std::stoi(listen.substr(colon + 1));
-        } catch (const std::exception&) {
-            return Error{"config_invalid", "\"listen\" has a bad port in " + path};
-        }
-    }
+    if (!listen.empty() && !parseListenAddress(listen, s.listenAddress, s.listenPort))
+        return Error{"config_invalid", "\"listen\" must be ADDRESS:PORT in " + path};
     if (durability == "full")
         s.durability = Durability::Full;
     else if (durability == "normal")

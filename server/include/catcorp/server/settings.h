@@ -77,6 +77,9 @@ struct Settings {
     std::function<void(const std::string&)> log;
 };
 
+// Splits "ADDRESS:PORT" (port 0..65535); false when it is not of that form.
+bool parseListenAddress(const std::string& text, std::string& address, int& port);
+
 // The system clock in ms since 1970.
 std::int64_t systemClockMs();
 
