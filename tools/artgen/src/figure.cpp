@@ -112,7 +112,7 @@ std::string torso(const Look& l, bool back) {
     g += path(o, Style::line(l.line, l.stroke));
     g += drawWear(l, Slot::Body, 0);
     g += drawWear(l, Slot::Neck, 0);
-    return g;
+    return l.cat->build == "mochi" ? group(g, "scale(1.12 1)") : g;
 }
 
 std::string aura(const Look& l) {

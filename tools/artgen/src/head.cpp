@@ -303,9 +303,10 @@ std::string face(const Look& l, double t) {
     for (int s : {-1, 1}) {
         g += eye(l, s, t);
     }
-    // Blush.
-    g += ellipse(-31 + t * 8, 15, 8.5, 5, Style::filled(std::string(kBlush)).alpha(0.45));
-    g += ellipse(31 + t * 8, 15, 8.5, 5, Style::filled(std::string(kBlush)).alpha(0.45));
+    // Blush, rosier on a rice-cake cat.
+    double blush = l.cat->build == "mochi" ? 0.62 : 0.45;
+    g += ellipse(-31 + t * 8, 15, 8.5, 5, Style::filled(std::string(kBlush)).alpha(blush));
+    g += ellipse(31 + t * 8, 15, 8.5, 5, Style::filled(std::string(kBlush)).alpha(blush));
     // Nose and mouth.
     g += path(Path()
                   .M(nx - 4.5, 11)
@@ -362,7 +363,8 @@ std::string drawHead(const Look& look, const HeadView& view) {
         g += drawWear(look, Slot::Face, t);
         g += drawWear(look, Slot::Head, t);
     }
-    return g;
+    // A rice-cake cat is a little wider and flatter all over.
+    return look.cat->build == "mochi" ? group(g, "scale(1.1 0.94)") : g;
 }
 
 }  // namespace catcorp::artgen

@@ -74,7 +74,8 @@ std::string portraitDoc(const Look& l) {
     torso += ellipse(0, 12, 24, 30, Style::filled(l.belly));
     torso += drawWear(l, Slot::Body, 0);
     torso += drawWear(l, Slot::Neck, 0);
-    body += group(torso, "translate(0 66)");
+    body +=
+        group(torso, l.cat->build == "mochi" ? "translate(0 66) scale(1.12 1)" : "translate(0 66)");
     body += group(drawHead(l, {}), "translate(0 -20)");
     if (!l.cat->prop.empty()) {
         body += group(drawProp(l.cat->prop, l), "translate(60 62) scale(0.85)");

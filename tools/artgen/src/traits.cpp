@@ -98,6 +98,9 @@ bool parseTraitSheet(const nlohmann::json& doc, TraitSheet& out, std::string& er
             !text(j, "ears", c.ears, true)) {
             return fail("pattern, eyeShape and ears are required");
         }
+        if (!text(j, "build", c.build, false) || (!c.build.empty() && c.build != "mochi")) {
+            return fail("build is empty or \"mochi\"");
+        }
         if (!text(j, "prop", c.prop, false) || !text(j, "toy", c.toy, false) ||
             !text(j, "note", c.note, false) || !text(j, "job", c.job, false) ||
             !text(j, "costume", c.costume, false)) {

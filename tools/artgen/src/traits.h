@@ -22,6 +22,7 @@ struct CatTraits {
     std::string eyes2;     // second iris colour (odd eyes), may be empty
     std::string eyeShape;  // round, sparkle, sleepy, happy, cool, fierce, wink, dot
     std::string ears;      // pointy, round, folded, big, tufted
+    std::string build;     // empty, or "mochi": rounder and softer, like a rice cake
     std::vector<std::string> wear;  // items: "id" or "id:#RRGGBB"
     std::string prop;               // held at work
     std::string toy;                // played with
