@@ -127,6 +127,7 @@ TEST(CatSheetParser, RefusesBrokenEntriesAndSaysWhich) {
         {"no name", [](nlohmann::json& c) { c.erase("name"); }, "name"},
         {"wear as text", [](nlohmann::json& c) { c["wear"] = "tie"; }, "wear"},
         {"ownSides as text", [](nlohmann::json& c) { c["ownSides"] = "yes"; }, "ownSides"},
+        {"unknown build", [](nlohmann::json& c) { c["build"] = "square"; }, "build"},
         {"rare cat without a trade", [](nlohmann::json& c) { c.erase("job"); }, "job"},
         {"premium cat without a costume",
          [](nlohmann::json& c) {
