@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/debug_setting.h"
 #include "core/game_manager.h"
 #include "core/server_login.h"
 #include "core/ui_kit.h"
@@ -398,33 +399,27 @@ void GameScreen::ReloadScene() {
 
 #ifdef CATCORP_DEVELOPER
 void GameScreen::BuildDebugSetting() {
+    debug_ = std::make_unique<DebugSetting>(*gm_, *login_);
     Node& box = ui::Dialog(*root_, "DebugSetting", {900, 900});
     debugPanel_ = box.parent();
     ui::Label(box, "Title", {0.5f, 0.9f}, {800, 80}, "DebugSetting", 44, true).setBold(true);
-    // Salary time shifts: the stacking base moves back (at most 8 hours before now).
-    auto shift = [this](double hours, bool cumulative) {
-        const Clock& clock = engine_.clock();
-        double now = GetNow(clock);
-        double floor = now - 8 * 3600 * 1000.0;
-        double base = cumulative ? login_->_lastStackTime - hours * 3600 * 1000.0 : floor;
-        login_->_lastStackTime = std::max(base, floor);
-        gm_->CoinTimer = 0;
-        gm_->CollectRemainingTime = 0;
-    };
     auto button = [&](const std::string& name, Vec2 at, const std::string& label,
                       std::function<void()> f) {
         Button& b = ui::MakeButton(box, name, at, {360, 120}, "Common/btn-bg01", "", std::move(f));
         Node& l = ui::Fill(b.node(), "Label");
         l.add<Text>(label, 40.0f).setColor(ui::kInk);
     };
-    button("Shift1h", {0.27f, 0.72f}, "-1h", [shift] { shift(1, true); });
-    button("Shift8h", {0.73f, 0.72f}, "-8h", [shift] { shift(8, false); });
-    button("Shift24h", {0.27f, 0.54f}, "-24h", [shift] { shift(24, false); });
-    button("ResetDaily", {0.73f, 0.54f}, "daily reset", [this] {
-        gm_->DailyQuestReset();
-        gm_->DailyAdsReset();
+    DebugSetting& debug = *debug_;
+    button("Shift1h", {0.27f, 0.72f}, "1h", [&debug] { debug.OneHour(); });
+    button("Shift8h", {0.73f, 0.72f}, "8h", [&debug] { debug.EightHours(); });
+    button("Shift24h", {0.27f, 0.54f}, "24h", [&debug] { debug.TwentyFourHours(); });
+    button("Complete", {0.73f, 0.54f}, "complete", [&debug] { debug.Complete(); });
+    button("Reset", {0.27f, 0.36f}, "reset", [&debug] { debug.Reset(); });
+    // This build has no text entry on the panel: closing applies no fields.
+    button("Close", {0.73f, 0.36f}, "close", [this] {
+        debug_->Close({});
+        debugPanel_->setActive(false);
     });
-    button("Close", {0.5f, 0.15f}, "close", [this] { debugPanel_->setActive(false); });
     Button& opener = ui::MakeButton(*root_, "DebugOpen", {0.03f, 0.9f}, {90, 90}, "Common/clear",
                                     "", [this] { debugPanel_->setActive(true); });
     opener.node().setSiblingIndex(0);

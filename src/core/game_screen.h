@@ -6,6 +6,7 @@
 // player's presses to GameManager and ServerLogin.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Node;
 class ServerLogin;
 class Text;
 class Image;
+class DebugSetting;
 
 class GameScreen final : public GameView {
   public:
@@ -110,6 +112,9 @@ class GameScreen final : public GameView {
     Node* storyPanel_ = nullptr;
     Node* signInDialog_ = nullptr;
     Node* debugPanel_ = nullptr;
+#ifdef CATCORP_DEVELOPER
+    std::unique_ptr<DebugSetting> debug_;
+#endif
 };
 
 }  // namespace catcorp
