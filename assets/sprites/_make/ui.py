@@ -14,7 +14,7 @@ def button(w, h, face, lip, pressed=False, r=40, disabled=False):
     fc = shade(face, -0.06) if pressed else face
     out.append(rect(4, top, w - 8, h - top - lipH - 6, r, fill=fc))
     if not pressed and not disabled:
-        out.append(rect(20, top + 10, w - 40, (h - top - lipH - 6) * 0.32, r * 0.6, fill=PAPER, fill_opacity=0.38))
+        out.append(rect(22, top + 8, w - 44, (h - top - lipH - 6) * 0.2, r * 0.4, fill=PAPER, fill_opacity=0.32))
         out.append(circle(34 + r * 0.3, top + 18, 6, fill=PAPER, fill_opacity=0.8))
     return out
 

@@ -466,7 +466,15 @@ def exterior(b):
     t = THEMES[b]
     out = []
     L, R = 30, 330
-    # side pillars (the floors between them stay open: the window fronts fill them)
+    # a plain facade behind the floors; the window fronts are drawn over it, so a floor that
+    # shows no window still reads as wall
+    out += [rect(L - 2, FLOOR_TOP, R - L + 4, FLOOR_BOTTOM - FLOOR_TOP, 0, fill=t["facade"])]
+    for k in range(6):
+        y = FLOOR_BOTTOM - 111 * k
+        out += [rect(L - 2, y - 11, R - L + 4, 11, 0, fill=t["slab"]), rect(L - 2, y - 11, R - L + 4, 3, 0, fill=shade(t["slab"], 0.2))]
+        for cx in (55, 145, 235):
+            out.append(rect(L + cx - 30, y - 90, 60, 60, 8, fill=t["facade2"], fill_opacity=0.6))
+    # side pillars
     out += [rect(14, FLOOR_TOP - 4, 18, FLOOR_BOTTOM - FLOOR_TOP + 10, 5, fill=t["facade2"]),
             rect(328, FLOOR_TOP - 4, 18, FLOOR_BOTTOM - FLOOR_TOP + 10, 5, fill=t["facade2"]),
             rect(14, FLOOR_TOP - 4, 6, FLOOR_BOTTOM - FLOOR_TOP + 10, 3, fill=PAPER, fill_opacity=0.3)]
