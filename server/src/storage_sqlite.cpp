@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 
 #include "connection_pool.h"
@@ -210,17 +211,22 @@ class SqliteStorage final : public Storage {
     struct Job {
         const std::function<Status(Connection&)>* work;
         std::optional<Status> result;
+        // Each waiting request is woken alone: waking all of them at every commit costs more
+        // than the writes themselves.
+        std::binary_semaphore done{0};
     };
     static constexpr std::size_t kMaxGroup = 256;
 
     Status queued(const std::function<Status(Connection&)>& work) {
         Job job{&work, std::nullopt};
-        std::unique_lock lock(queueMutex_);
-        if (stopping_)
-            return Error{kStorageError, "the storage is closing"};
-        queue_.push_back(&job);
+        {
+            std::lock_guard lock(queueMutex_);
+            if (stopping_)
+                return Error{kStorageError, "the storage is closing"};
+            queue_.push_back(&job);
+        }
         queueReady_.notify_one();
-        jobDone_.wait(lock, [&] { return job.result.has_value(); });
+        job.done.acquire();
         return *job.result;
     }
 
@@ -236,10 +242,11 @@ class SqliteStorage final : public Storage {
             queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
             lock.unlock();
             std::vector<Status> results = runGroup(group);
-            lock.lock();
-            for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t i = 0; i < n; ++i) {
                 group[i]->result = std::move(results[i]);
-            jobDone_.notify_all();
+                group[i]->done.release();
+            }
+            lock.lock();
         }
     }
 
@@ -286,7 +293,7 @@ class SqliteStorage final : public Storage {
     std::unique_ptr<SqliteConnection> writer_;
     std::thread writerThread_;
     std::mutex queueMutex_;
-    std::condition_variable queueReady_, jobDone_;
+    std::condition_variable queueReady_;
     std::deque<Job*> queue_;
     bool stopping_ = false;
 };
