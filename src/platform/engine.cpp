@@ -101,6 +101,48 @@ void Engine::syncDisplay() {
     }
 }
 
+void Engine::setPaused(bool paused) {
+    if (paused_ == paused)
+        return;
+    paused_ = paused;
+    if (paused)
+        preferences_->save();          // the system may end a paused game without warning
+    auto listeners = pauseListeners_;  // a listener may add or remove listeners
+    for (auto& [id, f] : listeners) {
+        if (f)
+            f(paused);
+    }
+    if (!paused)
+        scene_.markDirty();  // the window's contents may be gone after a pause
+}
+
+LoopHandle Engine::onPauseChanged(std::function<void(bool)> listener) {
+    pauseListeners_.emplace_back(nextListener_, std::move(listener));
+    return LoopHandle{nextListener_++};
+}
+
+LoopHandle Engine::onQuit(std::function<void()> listener) {
+    quitListeners_.emplace_back(nextListener_, std::move(listener));
+    return LoopHandle{nextListener_++};
+}
+
+void Engine::removeListener(LoopHandle handle) {
+    std::erase_if(pauseListeners_, [&](const auto& l) { return l.first == handle.id; });
+    std::erase_if(quitListeners_, [&](const auto& l) { return l.first == handle.id; });
+}
+
+void Engine::shutdown() {
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    auto listeners = quitListeners_;
+    for (auto& [id, f] : listeners) {
+        if (f)
+            f();
+    }
+    preferences_->save();
+}
+
 bool Engine::needsRedraw() const {
     return scene_.needsRedraw() || tweens_.runningCount() > 0;
 }

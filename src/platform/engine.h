@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/ads.h"
 #include "platform/analytics.h"
@@ -98,6 +100,17 @@ class Engine {
     // The game asks to quit (the quit button); the host ends its loop when it sees this.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+
+    // The host reports the application going to the background (paused = true) and coming back.
+    // Listeners run at once, on the game thread, only when the state really changes.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    LoopHandle onPauseChanged(std::function<void(bool paused)> listener);
+    // Runs once before the host exits (after the last frame): quit listeners, then the
+    // preferences are saved. The host calls it; later calls do nothing.
+    void shutdown();
+    LoopHandle onQuit(std::function<void()> listener);
+    void removeListener(LoopHandle handle);
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
   private:
@@ -128,6 +141,11 @@ class Engine {
     bool lastKeepAwake_ = false;
     bool keepAwakeSent_ = false;
     bool quitRequested_ = false;
+    bool paused_ = false;
+    bool shutDown_ = false;
+    std::uint64_t nextListener_ = 1;
+    std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> pauseListeners_;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> quitListeners_;
     std::uint64_t framesDrawn_ = 0;
 };
 

@@ -168,6 +168,30 @@ TEST_F(EngineTest, KeepAwakeAndSafeAreaReachTheirUsers) {
     EXPECT_EQ(display.awakeCalls, (std::vector<bool>{true, false}));
 }
 
+TEST_F(EngineTest, PauseResumeAndQuitReachTheGameOnce) {
+    std::vector<std::string> log;
+    {
+        auto engine = makeEngine();
+        LoopHandle h = engine->onPauseChanged(
+            [&](bool paused) { log.push_back(paused ? "paused" : "resumed"); });
+        engine->onQuit([&] {
+            log.push_back("quit");
+            engine->preferences().setString("sysString", "639000000000000000");
+        });
+        engine->setPaused(false);  // not a change
+        engine->setPaused(true);
+        engine->setPaused(true);
+        engine->setPaused(false);
+        engine->removeListener(h);
+        engine->setPaused(true);
+        engine->shutdown();
+        engine->shutdown();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"paused", "resumed", "quit"}));
+    // What the quit listener stored was saved.
+    EXPECT_EQ(makeEngine()->preferences().getString("sysString"), "639000000000000000");
+}
+
 TEST_F(EngineTest, LocalServicesAnswerOnTheLoop) {
     auto engine = makeEngine();
     auto& ads = engine->ads();
