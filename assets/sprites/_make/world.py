@@ -131,9 +131,9 @@ def play_corner(t, fy):
         rect(-32, 32, 64, 11, 5.5, fill=p, stroke=shade(p, -0.3), stroke_width=1.5),
         rect(-26, 34, 30, 3, 1.5, fill=PAPER, fill_opacity=0.45),
         # a dangling toy on the left, the side the cat faces
-        line(-29, 43, -33, 62, stroke=INK, stroke_width=1, stroke_opacity=0.6),
-        circle(-33, 65, 4, fill=t["accent"]), path("M-35,62 l-3,-3 M-31,62 l3,-3", stroke=t["accent"], stroke_width=1.5,
-                                                  fill="none"),
+        line(-29, 43, -33, fy - 30, stroke=INK, stroke_width=1, stroke_opacity=0.6),
+        circle(-33, fy - 27, 4, fill=t["accent"]),
+        path(f"M-35,{f(fy - 30)} l-3,-3 M-31,{f(fy - 30)} l3,-3", stroke=t["accent"], stroke_width=1.5, fill="none"),
         # yarn ball on the floor
         circle(-46, fy - 8, 8, fill=CORAL if t["accent"] != CORAL else LILAC),
         path(f"M-52,{f(fy - 12)} Q-46,{f(fy - 4)} -40,{f(fy - 12)} M-53,{f(fy - 7)} Q-46,{f(fy - 14)} -39,{f(fy - 5)}",
@@ -609,6 +609,13 @@ def pine(x, base, h, c, c2=None):
                  stroke_linejoin="round")]
 
 
+def grass_tuft(x, y, c, s=1.0):
+    """Three soft blades of grass."""
+    return [path(f"M{f(x)},{f(y)} q{f(-2 * s)},{f(-6 * s)} {f(-5 * s)},{f(-9 * s)} M{f(x + 3 * s)},{f(y)} q0,{f(-7 * s)} {f(1 * s)},{f(-12 * s)} "
+                 f"M{f(x + 6 * s)},{f(y)} q{f(2 * s)},{f(-5 * s)} {f(6 * s)},{f(-8 * s)}", fill="none", stroke=c, stroke_width=2.2 * s,
+                 stroke_linecap="round", stroke_opacity=0.8)]
+
+
 def flower(x, y, c, s=1.0):
     out = [line(x, y, x, y + 18 * s, stroke=SAGE, stroke_width=3 * s)]
     for a in range(0, 360, 72):
@@ -639,6 +646,8 @@ def map_main(d):
             rect(0, MAP_GROUND, MAP_W, 18, 0, fill="#8CCB7A"),
             path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L1000,{MAP_H} L580,{MAP_H} Z", fill="#F3D9B8"),
             path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L1000,{MAP_H} L580,{MAP_H} Z", fill="none", stroke="#E2C39A", stroke_width=6)]
+    for px, py, r in ((700, MAP_GROUND + 60, 9), (900, MAP_GROUND + 140, 7), (660, MAP_GROUND + 260, 11), (950, MAP_GROUND + 330, 8)):
+        out += [ellipse(px, py, r * 1.4, r, fill="#D8CFC6"), ellipse(px - r * 0.3, py - r * 0.3, r * 0.5, r * 0.3, fill=PAPER, fill_opacity=0.6)]
     # a white picket fence either side of the path
     for side in (-1, 1):
         for i in range(9):
@@ -652,10 +661,11 @@ def map_main(d):
         if 560 < x < 1020:
             continue
         out += flower(x, rnd.uniform(MAP_GROUND + 40, MAP_H - 60), rnd.choice([BLUSH, PAPER, BUTTER, CORAL, LILAC]), rnd.uniform(0.9, 1.5))
-    for _ in range(60):
+    for _ in range(90):
         x, y = rnd.uniform(0, 1600), rnd.uniform(MAP_GROUND + 30, MAP_H)
-        out.append(path(f"M{f(x)},{f(y)} l6,-14 l6,14", fill="none", stroke="#8CCB7A", stroke_width=3, stroke_linecap="round",
-                        stroke_linejoin="round"))
+        if 620 < x < 960:
+            continue
+        out += grass_tuft(x, y, "#86C574")
     # birds
     for x, y in ((500, 560), (560, 600), (1050, 480)):
         out.append(path(f"M{x},{y} q14,-14 28,0 q14,-14 28,0", fill="none", stroke=INK, stroke_width=5, stroke_opacity=0.5,
