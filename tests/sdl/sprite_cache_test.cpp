@@ -84,6 +84,34 @@ TEST_F(SpriteCacheTest, AnAnimationReusesSizeStepsAndASteadySizeGetsItsOwnRaster
     EXPECT_LE(cache.rasterisations() - before, 2u);
 }
 
+TEST_F(SpriteCacheTest, InTheBackgroundANewSizeIsMadeWhileTheNearestOneStandsIn) {
+    SpriteCache cache(renderer_, {root_});
+    cache.setBackgroundRasterising(true);
+    const SpriteCache::Picture first = cache.get("Test/halves", 64, 32);
+    ASSERT_NE(first.texture, nullptr) << "a picture's first size is made at once";
+    EXPECT_EQ(cache.pendingRasterisations(), 0u);
+
+    const SpriteCache::Picture meanwhile = cache.get("Test/halves", 400, 200);
+    EXPECT_EQ(meanwhile.texture, first.texture) << "the size at hand stands in";
+    EXPECT_EQ(cache.pendingRasterisations(), 1u);
+    cache.get("Test/halves", 400, 200);
+    EXPECT_EQ(cache.pendingRasterisations(), 1u) << "asked for once";
+
+    std::size_t arrived = 0;
+    for (int i = 0; i < 5000 && arrived == 0; ++i) {
+        arrived = cache.collect();
+        if (arrived == 0) {
+            SDL_Delay(1);
+        }
+    }
+    ASSERT_EQ(arrived, 1u);
+    EXPECT_EQ(cache.pendingRasterisations(), 0u);
+    const SpriteCache::Picture made = cache.get("Test/halves", 400, 200);
+    EXPECT_NE(made.texture, first.texture);
+    EXPECT_GE(made.width, 400);
+    EXPECT_NEAR(made.width, 2 * made.height, 2) << "keeps the drawing's aspect";
+}
+
 TEST_F(SpriteCacheTest, AStretchedPictureIsRasterisedStretched) {
     SpriteCache cache(renderer_, {root_});
     SpriteCache::Picture pic;

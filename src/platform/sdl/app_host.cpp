@@ -233,8 +233,14 @@ RunResult AppHost::runWindow() {
     while (running && !engine_->quitRequested()) {
         // When may the next frame run? At the next 60 Hz slot when something moves or waits
         // to be handled; otherwise when the next timer is due, at the latest after the idle tick.
+        // Pictures made in the background since the last frame are drawn as they arrive.
+        SpriteCache& sprites = display_->scene().sprites();
+        if (sprites.collect() > 0) {
+            engine_->requestRedraw();
+        }
         Clock::time_point deadline;
-        if (engine_->needsRedraw() || engine_->input().queued() > 0) {
+        if (engine_->needsRedraw() || engine_->input().queued() > 0 ||
+            sprites.pendingRasterisations() > 0) {
             deadline = nextFrame;
         } else {
             double wait = kIdleTick;

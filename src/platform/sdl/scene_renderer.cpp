@@ -57,6 +57,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::draw(const DrawList& list, const Rect& view) {
+    sprites_.collect();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     // The view gets the background; only the bars around it (often none) are filled apart, so

@@ -43,6 +43,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const Asset
     }
     d->fonts_ = std::make_unique<FontCache>();
     d->scene_ = std::make_unique<SceneRenderer>(d->renderer_, paths, *d->fonts_);
+    // A window makes new picture sizes in the background so animations keep their pace;
+    // headless frames stay repeatable with everything made at once.
+    d->scene_->sprites().setBackgroundRasterising(!config.headless);
     return d;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/sprite_cache.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -20,6 +18,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::vector<fs::path> roots,
     : renderer_(renderer), roots_(std::move(roots)), budget_(pixelBudget) {}
 
 SpriteCache::~SpriteCache() {
+    worker_.reset();
     for (Item& item : lru_) {
         if (item.picture.texture != nullptr) {
             SDL_DestroyTexture(item.picture.texture);
@@ -35,6 +34,19 @@ int SpriteCache::sizeStep(float pixels) {
     const float quarterOctaves = std::ceil(std::log2(pixels / 4.0f) * 4.0f - 1e-4f);
     return std::max(4,
                     static_cast<int>(std::ceil(4.0f * std::exp2(quarterOctaves / 4.0f) - 1e-3f)));
+}
+
+void SpriteCache::setBackgroundRasterising(bool on) {
+    if (on && !worker_) {
+        worker_ = std::make_unique<RasterWorker>();
+    } else if (!on && worker_) {
+        worker_.reset();
+        pending_.clear();
+    }
+}
+
+std::size_t SpriteCache::pendingRasterisations() const {
+    return pending_.size();
 }
 
 SpriteCache::Source& SpriteCache::source(std::string_view name) {
@@ -62,9 +74,9 @@ SpriteCache::Source& SpriteCache::source(std::string_view name) {
         std::ifstream in(src.file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        src.svgText = text.str();
+        src.svgText = std::make_shared<const std::string>(text.str());
         double w = 0, h = 0;
-        if (svgNaturalSize(src.svgText, w, h)) {
+        if (svgNaturalSize(*src.svgText, w, h)) {
             src.natural = {static_cast<float>(w), static_cast<float>(h)};
         } else {
             logWarningOnce("sprites", src.file.string() + ": the drawing declares no size");
@@ -89,32 +101,24 @@ Vec2 SpriteCache::naturalSize(std::string_view name) {
     return source(name).natural;
 }
 
-const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW, float pixelH) {
-    static const Picture kNone;
-    Source& src = source(name);
-    if (src.file.empty()) {
-        return kNone;
-    }
-    if (!src.svg) {
-        return lookup(std::string(name), src, 0, 0, false);
-    }
+SpriteCache::Want SpriteCache::want(std::string_view name, const Source& src, float pixelW,
+                                    float pixelH) {
     const int exactW = std::clamp(static_cast<int>(std::lround(pixelW)), 1, 8192);
     const int exactH = std::clamp(static_cast<int>(std::lround(pixelH)), 1, 8192);
     std::string exact =
         std::string(name) + '=' + std::to_string(exactW) + 'x' + std::to_string(exactH);
-    if (auto it = map_.find(exact); it != map_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second);
-        return it->second->picture;
+    if (map_.count(exact) != 0 || pending_.count(exact) != 0) {
+        return {std::move(exact), exactW, exactH, true};
     }
     if (int& seen = exactRequests_[exact]; ++seen >= kExactAfter) {
         exactRequests_.erase(exact);
-        return lookup(exact, src, exactW, exactH, true);
+        return {std::move(exact), exactW, exactH, true};
     }
     if (exactRequests_.size() > 4096) {
         exactRequests_.clear();  // sizes of a long-finished animation
     }
-    // Rasterise at the step above the larger side and keep the drawing's aspect, so that a
-    // stretched picture is drawn from one rasterisation whatever the stretch.
+    // The step above the larger side, keeping the drawing's aspect, so that a stretched
+    // picture is drawn from one rasterisation whatever the stretch.
     const float aspect =
         src.natural.x > 0 && src.natural.y > 0 ? src.natural.x / src.natural.y : 1.0f;
     int w = 0, h = 0;
@@ -127,22 +131,96 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
     }
     w = std::min(w, 8192);
     h = std::min(h, 8192);
-    return lookup(std::string(name) + '@' + std::to_string(w) + 'x' + std::to_string(h), src, w, h,
-                  false);
+    return {std::string(name) + '@' + std::to_string(w) + 'x' + std::to_string(h), w, h, false};
 }
 
-const SpriteCache::Picture& SpriteCache::lookup(const std::string& key, const Source& src, int w,
-                                                int h, bool stretched) {
-    if (auto it = map_.find(key); it != map_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second);
-        return it->second->picture;
+const SpriteCache::Picture* SpriteCache::find(const std::string& key) {
+    auto it = map_.find(key);
+    if (it == map_.end()) {
+        return nullptr;
     }
-    Picture pic;
-    // Exact sizes follow the rectangle the picture is laid over; size steps keep its aspect.
-    ImageResult img = !src.svg    ? loadImageFile(src.file.string())
-                      : stretched ? rasterizeSvgTextStretched(src.svgText, w, h)
-                                  : rasterizeSvgText(src.svgText, w, h);
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return &it->second->picture;
+}
+
+const SpriteCache::Picture* SpriteCache::standIn(const Source& src, int w, int h) {
+    // The resident size nearest to the wanted one (by area ratio), bigger ones preferred.
+    const Picture* best = nullptr;
+    double bestScore = 0;
+    const double wanted = std::max(1.0, double(w) * double(h));
+    for (const std::string& key : src.resident) {
+        auto it = map_.find(key);
+        if (it == map_.end() || it->second->picture.texture == nullptr) {
+            continue;
+        }
+        const Picture& p = it->second->picture;
+        const double ratio = double(p.width) * double(p.height) / wanted;
+        const double score = ratio >= 1.0 ? ratio : 4.0 / ratio;  // smaller ones look worse
+        if (best == nullptr || score < bestScore) {
+            best = &p;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW, float pixelH) {
+    static const Picture kNone;
+    Source& src = source(name);
+    if (src.file.empty()) {
+        return kNone;
+    }
+    if (!src.svg) {
+        const std::string key(name);
+        if (const Picture* p = find(key)) {
+            return *p;
+        }
+        ++rasterisations_;
+        return insert(key, name, src, loadImageFile(src.file.string()));
+    }
+    const Want w = want(name, src, pixelW, pixelH);
+    if (const Picture* p = find(w.key)) {
+        return *p;
+    }
+    if (worker_) {
+        if (const Picture* p = standIn(src, w.w, w.h)) {
+            if (pending_.emplace(w.key, std::string(name)).second) {
+                worker_->submit({w.key, src.svgText, w.w, w.h, w.stretched});
+            }
+            return *p;
+        }
+    }
     ++rasterisations_;
+    return insert(w.key, name, src,
+                  w.stretched ? rasterizeSvgTextStretched(*src.svgText, w.w, w.h)
+                              : rasterizeSvgText(*src.svgText, w.w, w.h));
+}
+
+std::size_t SpriteCache::collect() {
+    if (!worker_) {
+        return 0;
+    }
+    std::size_t arrived = 0;
+    for (RasterWorker::Done& d : worker_->takeDone()) {
+        auto it = pending_.find(d.key);
+        if (it == pending_.end()) {
+            continue;
+        }
+        const std::string name = std::move(it->second);
+        pending_.erase(it);
+        if (d.result.error == RasterWorker::kSuperseded || map_.count(d.key) != 0) {
+            continue;
+        }
+        ++rasterisations_;
+        insert(d.key, name, source(name), d.result);
+        ++arrived;
+    }
+    return arrived;
+}
+
+const SpriteCache::Picture& SpriteCache::insert(const std::string& key, std::string_view name,
+                                                Source& src, const ImageResult& img) {
+    Picture pic;
     if (!img) {
         logWarningOnce("sprites", src.file.string() + ": " + img.error);
     } else if (SurfacePtr s = rgbaToSurface(img.image)) {
@@ -167,18 +245,23 @@ const SpriteCache::Picture& SpriteCache::lookup(const std::string& key, const So
         }
     }
     pixels_ += std::size_t(pic.width) * std::size_t(pic.height);
-    lru_.push_front(Item{key, pic});
+    lru_.push_front(Item{key, std::string(name), pic});
     map_.emplace(key, lru_.begin());
+    src.resident.push_back(key);
     evict();
     return lru_.front().picture;
 }
 
 void SpriteCache::evict() {
+    // Never the entry just added (the front), even when it alone passes the budget.
     while (pixels_ > budget_ && lru_.size() > 1) {
         Item& last = lru_.back();
         pixels_ -= std::size_t(last.picture.width) * std::size_t(last.picture.height);
         if (last.picture.texture != nullptr) {
             SDL_DestroyTexture(last.picture.texture);
+        }
+        if (auto s = sources_.find(last.name); s != sources_.end()) {
+            std::erase(s->second.resident, last.key);
         }
         map_.erase(last.key);
         lru_.pop_back();

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/sdl/raster_worker.h"
 
 // Pictures by resource name ("Common/btn-screen01" -> <root>/Common/btn-screen01.svg or .png),
 // turned into textures for one renderer. An SVG asked for at a new size is first drawn from a
@@ -19,6 +22,10 @@
 // size has been asked for a few frames running, the picture is rasterised at exactly that
 // size, which is sharper and copies without scaling. PNGs are loaded once at their own size.
 // Least recently used textures are dropped once the cache passes its pixel budget.
+//
+// With background rasterising on (the window), a new size of a picture that is already on
+// screen is made on a worker thread while the nearest size at hand stands in; collect() picks
+// up the results. Off (headless runs), every picture is made at once, so frames are repeatable.
 namespace catcorp::sdl {
 
 class SpriteCache {
@@ -41,6 +48,13 @@ class SpriteCache {
     // The picture to draw `name` at about pixelW x pixelH screen pixels.
     const Picture& get(std::string_view name, float pixelW, float pixelH);
 
+    void setBackgroundRasterising(bool on);
+    // Turns finished background rasterisations into textures; returns how many arrived (the
+    // screen should be drawn again when any did).
+    std::size_t collect();
+    // Background rasterisations not collected yet.
+    std::size_t pendingRasterisations() const;
+
     // The picture's own size (SVG units or PNG pixels); {0,0} when it cannot be found.
     Vec2 naturalSize(std::string_view name);
     // File the name resolves to; empty when there is none (logged once per name).
@@ -59,14 +73,25 @@ class SpriteCache {
         std::filesystem::path file;  // empty: missing
         bool svg = false;
         Vec2 natural;
-        std::string svgText;
+        std::shared_ptr<const std::string> svgText;
+        std::vector<std::string> resident;  // keys of its textures in the cache
     };
     struct Item {
         std::string key;
+        std::string name;
         Picture picture;
     };
+    struct Want {
+        std::string key;
+        int w = 0, h = 0;
+        bool stretched = false;
+    };
     Source& source(std::string_view name);
-    const Picture& lookup(const std::string& key, const Source& src, int w, int h, bool stretched);
+    Want want(std::string_view name, const Source& src, float pixelW, float pixelH);
+    const Picture* find(const std::string& key);
+    const Picture& insert(const std::string& key, std::string_view name, Source& src,
+                          const ImageResult& img);
+    const Picture* standIn(const Source& src, int w, int h);
     void evict();
 
     SDL_Renderer* renderer_;
@@ -77,7 +102,9 @@ class SpriteCache {
     std::map<std::string, Source, std::less<>> sources_;
     std::list<Item> lru_;
     std::unordered_map<std::string, std::list<Item>::iterator> map_;
-    std::unordered_map<std::string, int> exactRequests_;  // exact sizes not rasterised yet
+    std::unordered_map<std::string, int> exactRequests_;    // exact sizes not rasterised yet
+    std::unique_ptr<RasterWorker> worker_;                  // null: rasterise at once
+    std::unordered_map<std::string, std::string> pending_;  // key -> name, made in the background
 };
 
 }  // namespace catcorp::sdl
