@@ -342,9 +342,8 @@ def make():
     rnd = random.Random(2)
     for _ in range(24):
         boot += cards.paw(rnd.uniform(40, W - 40), rnd.uniform(40, H - 40), rnd.uniform(30, 60), PAPER, 0.35)
-    boot += [ellipse(W / 2, 1560, 420, 60, fill=INK, fill_opacity=0.08)]
     write("Boot/background", W, H, boot, defs=d)
-    write("Boot/logo", 800, 500, boot_logo())
+    write("Boot/logo", 800, 800, boot_logo())
 
 
 def loading_cat():
@@ -370,20 +369,21 @@ def loading_cat():
 
 
 def boot_logo():
-    out = []
-    # the emblem: a building with cat ears and a round window face
-    out += [rect(300, 70, 200, 230, 36, fill=INK, fill_opacity=0.15, transform="translate(0,10)"),
-            poly([(306, 100), (318, 30), (370, 74)], fill=CORAL, stroke=INK, stroke_width=8, stroke_linejoin="round"),
-            poly([(494, 100), (482, 30), (430, 74)], fill=CORAL, stroke=INK, stroke_width=8, stroke_linejoin="round"),
-            rect(300, 70, 200, 230, 36, fill=BUTTER, stroke=INK, stroke_width=8)]
-    out += cards.cat_head(400, 160, 56, fur=PAPER)
-    for c in range(3):
-        out.append(rect(326 + c * 54, 236, 40, 40, 10, fill=SKY, stroke=INK, stroke_width=5))
-    c1, w1 = word("CAT", 0, 0, 90, INK, sw=20, gap=0.25)
-    c2, w2 = word("CORP", 0, 0, 90, CORAL, sw=20, gap=0.25)
-    total = w1 + 50 + w2
+    """The company emblem (a building with cat ears and a cat at its window) over the name."""
+    # the emblem is drawn around x = 400 and shown one and a half times as large
+    out = [f'<g transform="translate({f(400 - 400 * 1.5)},{f(-20)}) scale(1.5)">' + "".join(
+        [rect(300, 70, 200, 230, 36, fill=INK, fill_opacity=0.15, transform="translate(0,10)"),
+         poly([(306, 100), (318, 30), (370, 74)], fill=CORAL, stroke=INK, stroke_width=8, stroke_linejoin="round"),
+         poly([(494, 100), (482, 30), (430, 74)], fill=CORAL, stroke=INK, stroke_width=8, stroke_linejoin="round"),
+         rect(300, 70, 200, 230, 36, fill=BUTTER, stroke=INK, stroke_width=8)]
+        + cards.cat_head(400, 160, 56, fur=PAPER)
+        + [rect(326 + c * 54, 236, 40, 40, 10, fill=SKY, stroke=INK, stroke_width=5) for c in range(3)]) + "</g>"]
+    c1, w1 = word("CAT", 0, 0, 110, INK, sw=24, gap=0.25)
+    c2, w2 = word("CORP", 0, 0, 110, CORAL, sw=24, gap=0.25)
+    total = w1 + 60 + w2
     x0 = 400 - total / 2
-    out += [tr(x0, 350, c1), tr(x0 + w1 + 50, 350, c2)]
+    out += [tr(x0, 560, c1), tr(x0 + w1 + 60, 560, c2)]
+    out += [sparkle(120, 150, 26, fill=BUTTER), sparkle(690, 120, 20, fill=BUTTER), sparkle(700, 420, 14, fill=BUTTER)]
     return out
 
 
