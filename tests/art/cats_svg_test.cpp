@@ -387,6 +387,17 @@ TEST_F(Cast, FigureListNamesExistingPartsInsideTheFigure) {
             EXPECT_NEAR(vy + vh / 2, p["center"][1].get<double>(), 0.02) << sprite;
             EXPECT_NEAR(vw, p["size"][0].get<double>(), 0.02) << sprite;
             EXPECT_NEAR(vh, p["size"][1].get<double>(), 0.02) << sprite;
+            // Every head has a closed-eye picture of the same place to blink with.
+            if (p["name"] == "Head") {
+                ASSERT_TRUE(p.contains("blink")) << sprite;
+                const std::string* blink = file(p["blink"].get<std::string>() + ".svg");
+                ASSERT_TRUE(blink) << p["blink"];
+                std::vector<Element> bels;
+                ASSERT_EQ(checkXml(*blink, bels), "") << p["blink"];
+                EXPECT_EQ(bels.front().attrs["viewBox"], els.front().attrs["viewBox"]) << sprite;
+            } else {
+                EXPECT_FALSE(p.contains("blink")) << sprite;
+            }
             EXPECT_EQ(sprite.rfind(name + "/", 0), 0u) << sprite;
             for (int axis = 0; axis < 2; ++axis) {
                 double half = axis == 0 ? halfW : halfH;

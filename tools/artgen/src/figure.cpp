@@ -156,7 +156,7 @@ std::string sparkles(const Look& l, double cx, double cy, double r) {
 
 FigurePart part(std::string name, std::string motion, Box box, double px, double py,
                 std::string markup) {
-    return FigurePart{std::move(name), std::move(motion), box, px, py, std::move(markup), {}};
+    return FigurePart{std::move(name), std::move(motion), box, px, py, std::move(markup), {}, {}};
 }
 
 FigurePart auraPart(const Look& l, double pivotY, double sparkleY) {
@@ -188,6 +188,7 @@ std::vector<FigurePart> frontWork(const Look& l) {
     parts.push_back(part("Body", "breathe", {-110, -110, 220, 120}, 0, 0, body));
     parts.push_back(
         part("Head", "nod", {-90, -245, 180, 215}, 0, -92, at(0, -128, drawHead(l, {}))));
+    parts.back().blink = at(0, -128, drawHead(l, {.blink = true}));
     if (!l.cat->prop.empty()) {
         parts.push_back(part("Prop", "", {30, -150, 75, 75}, 64, -112,
                              at(64, -112, drawProp(l.cat->prop, l), 0.9)));
@@ -236,6 +237,7 @@ std::vector<FigurePart> sideWork(const Look& l) {
     parts.push_back(part("Body", "breathe", {-100, -120, 200, 130}, 10, 0, sideBody(l)));
     parts.push_back(part("Head", "nod", {-110, -245, 190, 215}, -12, -96,
                          at(-14, -132, drawHead(l, {.turn = -0.55}))));
+    parts.back().blink = at(-14, -132, drawHead(l, {.turn = -0.55, .blink = true}));
     if (!l.cat->prop.empty()) {
         parts.push_back(part("Prop", "", {-125, -110, 70, 75}, -92, -76,
                              at(-92, -76, drawProp(l.cat->prop, l), 0.85)));
@@ -269,6 +271,7 @@ std::vector<FigurePart> sidePlaying(const Look& l) {
         part("Ear", "twitch", {-105, -200, 150, 80}, -30, -150, at(-30, -112, drawEars(l, -0.6)));
     FigurePart head = part("Head", "nod", {-125, -245, 200, 205}, -22, -76,
                            at(-30, -112, drawHead(l, {.turn = -0.6, .ears = false})));
+    head.blink = at(-30, -112, drawHead(l, {.turn = -0.6, .ears = false, .blink = true}));
     // Folded ears lie on the head, so they are drawn over it; upright ears stand behind it.
     if (l.cat->ears == "folded") {
         parts.push_back(std::move(head));
@@ -293,8 +296,10 @@ std::vector<FigurePart> facingRight(const Look& l, std::vector<FigurePart> parts
         if (p.name == "Head") {
             if (pose == Pose::SideWork) {
                 p.markup = at(14, -132, drawHead(l, {.turn = 0.55}));
+                p.blink = at(14, -132, drawHead(l, {.turn = 0.55, .blink = true}));
             } else {
                 p.markup = at(30, -112, drawHead(l, {.turn = 0.6, .ears = false}));
+                p.blink = at(30, -112, drawHead(l, {.turn = 0.6, .ears = false, .blink = true}));
             }
         } else if (p.name == "Ear") {
             p.markup = at(30, -112, drawEars(l, 0.6));
@@ -315,6 +320,9 @@ std::vector<FigurePart> drawFigure(const Look& look, Pose pose, int facing) {
                 p.box.y -= kFrontLift;
                 p.pivotY -= kFrontLift;
                 p.markup = group(p.markup, translate(0, -kFrontLift));
+                if (!p.blink.empty()) {
+                    p.blink = group(p.blink, translate(0, -kFrontLift));
+                }
             }
             return parts;
         }

@@ -22,6 +22,7 @@ struct FigurePart {
     double pivotX = 0, pivotY = 0;
     std::string markup;  // design units
     std::string defs;    // gradients the markup refers to
+    std::string blink;   // the head with its eyes closed (design units), heads only
 };
 
 enum class Pose { FrontWork, SideWork, SidePlaying };

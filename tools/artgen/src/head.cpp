@@ -235,8 +235,8 @@ std::string pattern(const Look& l, double t) {
     return g;
 }
 
-std::string eye(const Look& l, int s, double t) {
-    const std::string& shape = l.cat->eyeShape;
+std::string eye(const Look& l, int s, double t, bool blink) {
+    const std::string& shape = blink ? std::string("sleepy") : l.cat->eyeShape;
     double k = s;
     double ex = 20 * k + t * 12;
     double ey = 0;
@@ -292,7 +292,7 @@ std::string eye(const Look& l, int s, double t) {
     return g;
 }
 
-std::string face(const Look& l, double t) {
+std::string face(const Look& l, double t, bool blink) {
     std::string g;
     double nx = t * 16;
     // Soft cheeks round the muzzle.
@@ -301,7 +301,7 @@ std::string face(const Look& l, double t) {
         g += ellipse(nx + 7.5, 18, 9, 7, Style::filled(l.belly).alpha(0.9));
     }
     for (int s : {-1, 1}) {
-        g += eye(l, s, t);
+        g += eye(l, s, t, blink);
     }
     // Blush, rosier on a rice-cake cat.
     double blush = l.cat->build == "mochi" ? 0.62 : 0.45;
@@ -358,7 +358,7 @@ std::string drawHead(const Look& look, const HeadView& view) {
         g += foldedEars(look, t);
     }
     g += path(outline, Style::line(look.line, look.stroke));
-    g += face(look, t);
+    g += face(look, t, view.blink);
     if (view.wear) {
         g += drawWear(look, Slot::Face, t);
         g += drawWear(look, Slot::Head, t);

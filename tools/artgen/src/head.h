@@ -11,8 +11,9 @@ namespace catcorp::artgen {
 
 struct HeadView {
     double turn = 0;
-    bool ears = true;  // false when the ears are a part of their own (they twitch)
-    bool wear = true;  // hats, glasses and the like
+    bool ears = true;    // false when the ears are a part of their own (they twitch)
+    bool wear = true;    // hats, glasses and the like
+    bool blink = false;  // eyes closed for a moment
 };
 
 std::string drawHead(const Look& look, const HeadView& view);

@@ -189,13 +189,19 @@ bool generateAll(const TraitSheet& sheet, std::vector<GeneratedFile>& out, std::
                 std::string sprite = route + "/" + pd.name + "/" + p.name;
                 out.push_back({sprite + ".svg", figureDoc(p.box, p.markup, p.defs)});
                 Box b = toSvg(p.box);
-                list.push_back(
-                    {{"name", p.name},
-                     {"sprite", sprite},
-                     {"center", pair(b.x + b.w / 2, b.y + b.h / 2)},
-                     {"size", pair(b.w, b.h)},
-                     {"pivot", pair(p.pivotX * kFigureScale, (p.pivotY - kSeatY) * kFigureScale)},
-                     {"motion", p.motion}});
+                nlohmann::json entry = {
+                    {"name", p.name},
+                    {"sprite", sprite},
+                    {"center", pair(b.x + b.w / 2, b.y + b.h / 2)},
+                    {"size", pair(b.w, b.h)},
+                    {"pivot", pair(p.pivotX * kFigureScale, (p.pivotY - kSeatY) * kFigureScale)},
+                    {"motion", p.motion}};
+                if (!p.blink.empty()) {
+                    // Shown instead of the head for a moment now and then.
+                    out.push_back({sprite + "_blink.svg", figureDoc(p.box, p.blink, p.defs)});
+                    entry["blink"] = sprite + "_blink";
+                }
+                list.push_back(std::move(entry));
             }
             out.push_back(
                 {route + "/" + pd.name + ".svg", figureDoc(kFigureBox, whole, wholeDefs)});
