@@ -16,6 +16,7 @@ for module in (ui, world, cards, goods, extras):
     module.make()
 extras.make_more()
 extras.make_rewards()
+extras.make_panels()
 try:
     import interior  # noqa: E402
     interior.make()

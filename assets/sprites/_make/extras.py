@@ -305,3 +305,37 @@ def make_rewards():
     write("Reward/item-construct", 120, 120, construct_icon())
     import goods
     write("Reward/item-dia", 120, 120, goods.reward_icon("gem"))
+
+
+def make_panels():
+    import math
+    # the glow behind a premium card while it turns, and each slot's backdrop
+    d = Defs()
+    glow = d.radial([("0%", "#E3D6FF", 1.0), ("55%", "#A98BF5", 0.55), ("100%", "#6F3CE3", 0.0)])
+    body = [circle(200, 260, 196, fill=glow)]
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        b = math.radians(i * 22.5 + 9)
+        body.append(poly([(200, 260), (200 + 260 * math.cos(a), 260 + 260 * math.sin(a)), (200 + 260 * math.cos(b), 260 + 260 * math.sin(b))],
+                         fill=PAPER, fill_opacity=0.28))
+    for x, y, r in ((70, 90, 18), (330, 120, 14), (340, 420, 20), (60, 400, 12), (200, 30, 10)):
+        body.append(sparkle(x, y, r, fill=BUTTER))
+    write("gacha-result/premium-effect", 400, 520, body, defs=d)
+    d = Defs()
+    back = d.radial([("0%", "#FFF3C4", 0.9), ("100%", "#FFD66B", 0.0)])
+    write("gacha-result/slot-backdrop", 340, 460, [rect(0, 0, 340, 460, 40, fill=back)], defs=d)
+    d = Defs()
+    bg = d.linear([("0%", "#FFE7C9"), ("100%", "#FFC9A8")])
+    panel = [rect(0, 0, 1080, 1920, 0, fill=bg)]
+    for i in range(24):
+        a = math.radians(i * 15)
+        panel.append(poly([(540, 800), (540 + 1500 * math.cos(a), 800 + 1500 * math.sin(a)),
+                           (540 + 1500 * math.cos(a + math.radians(7)), 800 + 1500 * math.sin(a + math.radians(7)))], fill=PAPER, fill_opacity=0.18))
+    write("gacha-result/card-panel-bg", 1080, 1920, panel, defs=d)
+    # list rows for quests, achievements and friends; done rows are greyed
+    for name, face, edge in (("list-row", PAPER, BISCUIT), ("list-row-done", "#EFE9E2", "#D6CCC2")):
+        write(f"Common/{name}", 1000, 180, [rect(4, 10, 992, 164, 32, fill=INK, fill_opacity=0.1), rect(4, 4, 992, 164, 32, fill=face, stroke=edge, stroke_width=4),
+                                            rect(24, 24, 132, 124, 24, fill="#FFF1DC" if name == "list-row" else "#E2DAD2")])
+    # a store shelf card for one offer
+    write("Store/pack-bg", 320, 400, [rect(6, 14, 308, 380, 34, fill=INK, fill_opacity=0.12), rect(6, 6, 308, 380, 34, fill=PAPER, stroke=BISCUIT, stroke_width=5),
+                                      rect(20, 20, 280, 250, 24, fill="#FFF1DC"), rect(40, 300, 240, 64, 32, fill=BUTTER, stroke=HONEY, stroke_width=3)])
