@@ -142,14 +142,7 @@ std::string sparkles(const Look& l, double cx, double cy, double r) {
     const double pts[][3] = {{-0.9, -0.5, 9}, {0.85, -0.75, 7}, {0.95, 0.3, 5}, {-0.75, 0.55, 6}};
     for (const auto& p : pts) {
         double x = cx + p[0] * r, y = cy + p[1] * r, s = p[2];
-        g += path(Path()
-                      .M(x, y - s)
-                      .Q(x + s * 0.18, y - s * 0.18, x + s, y)
-                      .Q(x + s * 0.18, y + s * 0.18, x, y + s)
-                      .Q(x - s * 0.18, y + s * 0.18, x - s, y)
-                      .Q(x - s * 0.18, y - s * 0.18, x, y - s)
-                      .Z(),
-                  Style::filled(tint(l.cat->aura, 0.5)));
+        g += sparkle(x, y, s, tint(l.cat->aura, 0.5), 0.18);
     }
     return g;
 }

@@ -23,17 +23,6 @@ std::string glowDef(const std::string& id, const std::string& colour, double cx,
            "\" stop-opacity=\"0\"/></radialGradient>";
 }
 
-std::string sparkle(double x, double y, double s, const std::string& c) {
-    return path(Path()
-                    .M(x, y - s)
-                    .Q(x + s * 0.18, y - s * 0.18, x + s, y)
-                    .Q(x + s * 0.18, y + s * 0.18, x, y + s)
-                    .Q(x - s * 0.18, y + s * 0.18, x - s, y)
-                    .Q(x - s * 0.18, y - s * 0.18, x, y - s)
-                    .Z(),
-                Style::filled(c));
-}
-
 // The premium glow behind a head centred at (cx, cy).
 void premiumGlow(const Look& l, double cx, double cy, double r, std::string& defs,
                  std::string& body) {
@@ -43,9 +32,9 @@ void premiumGlow(const Look& l, double cx, double cy, double r, std::string& def
     defs += glowDef("glow", l.cat->aura, cx, cy, r);
     body += circle(cx, cy, r, Style::filled("url(#glow)"));
     std::string c = tint(l.cat->aura, 0.45);
-    body += sparkle(cx - r * 0.78, cy - r * 0.55, 8, c) +
-            sparkle(cx + r * 0.8, cy - r * 0.62, 6, c) +
-            sparkle(cx + r * 0.86, cy + r * 0.2, 4.5, c);
+    body += sparkle(cx - r * 0.78, cy - r * 0.55, 8, c, 0.18) +
+            sparkle(cx + r * 0.8, cy - r * 0.62, 6, c, 0.18) +
+            sparkle(cx + r * 0.86, cy + r * 0.2, 4.5, c, 0.18);
 }
 
 std::string faceDoc(const Look& l) {

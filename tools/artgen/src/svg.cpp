@@ -98,6 +98,18 @@ std::string line(double x1, double y1, double x2, double y2, const Style& s) {
     return path(Path().M(x1, y1).L(x2, y2), s);
 }
 
+std::string sparkle(double x, double y, double r, const std::string& fill, double pinch) {
+    double p = r * pinch;
+    return path(Path()
+                    .M(x, y - r)
+                    .Q(x + p, y - p, x + r, y)
+                    .Q(x + p, y + p, x, y + r)
+                    .Q(x - p, y + p, x - r, y)
+                    .Q(x - p, y - p, x, y - r)
+                    .Z(),
+                Style::filled(fill));
+}
+
 std::string group(std::string_view content, std::string_view transform, double opacity) {
     std::string g = "<g";
     if (!transform.empty()) {

@@ -49,6 +49,9 @@ std::string ellipse(double cx, double cy, double rx, double ry, const Style& s);
 std::string circle(double cx, double cy, double r, const Style& s);
 std::string rect(double x, double y, double w, double h, double r, const Style& s);
 std::string line(double x1, double y1, double x2, double y2, const Style& s);
+// A four-pointed sparkle centred at (x, y), `r` from centre to tip; `pinch` sets how thin the
+// points are.
+std::string sparkle(double x, double y, double r, const std::string& fill, double pinch = 0.2);
 // A group; `transform` and `opacity` are left out when empty / 1.
 std::string group(std::string_view content, std::string_view transform = {}, double opacity = 1);
 std::string translate(double x, double y);

@@ -14,7 +14,7 @@ const std::map<std::string, Item>& headItems() {
                            Style::outlined(kWhite, c, 2.6).alpha(0.9));
              }
              g += line(t * 12 - 7, -3, t * 12 + 7, -3, Ln(c, 2.6));
-             return group(g, {}, 1) + "";
+             return g;
          }}},
         {"roundglasses", {Slot::Face, "#6B4A2E", [](const Look&, double t, const std::string& c) {
              std::string g;

@@ -21,14 +21,7 @@ std::string maskBand(double t, const std::string& c, double top, double bottom) 
 }
 
 std::string star(double x, double y, double r, const std::string& c) {
-    return path(Path()
-                    .M(x, y - r)
-                    .Q(x + r * 0.2, y - r * 0.2, x + r, y)
-                    .Q(x + r * 0.2, y + r * 0.2, x, y + r)
-                    .Q(x - r * 0.2, y + r * 0.2, x - r, y)
-                    .Q(x - r * 0.2, y - r * 0.2, x, y - r)
-                    .Z(),
-                F(c));
+    return sparkle(x, y, r, c);
 }
 
 std::string cone(double bx, double by, double w, double tipx, double tipy, const std::string& c) {
