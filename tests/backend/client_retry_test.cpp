@@ -283,14 +283,15 @@ TEST_F(ClientRetry, ForgettingCredentialsGivesUpWaitingSaves) {
     EXPECT_EQ(client->pendingWrites(), 0u);
 }
 
-// The game starts again (a new client) and saves: the server must take the new text although
-// the previous run's client numbered its saves first.
+// The game starts again a moment later (a new client) and saves: the server must take the new
+// text although the previous run's client numbered its saves first.
 TEST_F(ClientRetry, SavesOfANewRunAreNotTakenForStaleOnes) {
     login(*client);
     for (int i = 0; i < 50; ++i)
         client->writeUserData("AllData", "old run " + std::to_string(i));
     ASSERT_TRUE(client->flush(std::chrono::seconds(20)));
     client = makeClient(faults);
+    clock.advanceSeconds(1);
     login(*client);
     auto a = await<WriteResult>(queue, [&](auto& ans) {
         client->writeUserData("AllData", "new run", ans.ok(), ans.fail());

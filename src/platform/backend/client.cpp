@@ -134,6 +134,8 @@ void Client::login(std::string path, std::string body, std::function<void(const 
                             {0, "logged_out", "another player signed in before this save"});
                     }
                     session_ = Session{answer->result.playerId, answer->ticket};
+                    serverTimeAtLogin_ = answer->result.serverTime;
+                    loginAt_ = Steady::now();
                     kept = true;
                 }
             }
@@ -222,11 +224,21 @@ void Client::sendEvents(std::vector<Event> events, std::function<void()> onSucce
 }
 
 std::int64_t Client::nextSeqLocked() {
-    // Sequence numbers start from the wall clock in microseconds, so that they keep growing
-    // across restarts of the game and the server never takes a new save for a stale one.
-    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    // Sequence numbers are the server's clock in microseconds (its time at sign-in plus the time
+    // elapsed here since), so that they keep growing across restarts of the game and the server
+    // never takes a new save for a stale one. The device's own clock is not used: players set
+    // it back and forth, and a save numbered from a clock set ahead would make every later save
+    // look stale.
+    std::int64_t now;
+    if (serverTimeAtLogin_ > 0) {
+        now =
+            serverTimeAtLogin_ * 1000 +
+            std::chrono::duration_cast<std::chrono::microseconds>(Steady::now() - loginAt_).count();
+    } else {
+        now = std::chrono::duration_cast<std::chrono::microseconds>(
+                  std::chrono::system_clock::now().time_since_epoch())
+                  .count();
+    }
     lastSeq_ = std::max<std::int64_t>(lastSeq_ + 1, now);
     return lastSeq_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -103,6 +104,8 @@ class Client final : public BackendClient {
     std::optional<Session> session_;
     std::uint64_t generation_ = 0;  // bumped when credentials are forgotten
     std::int64_t lastSeq_ = 0;
+    std::int64_t serverTimeAtLogin_ = 0;  // ms since 1970, from the last sign-in's answer
+    std::chrono::steady_clock::time_point loginAt_;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
