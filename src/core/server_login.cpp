@@ -580,9 +580,14 @@ void ServerLogin::OnApplicationPause(bool paused) {
                                           ApplyGetTimes(ordered_json::parse(result.result.dump()));
                                           gm_.RetryUnsavedDocuments();
                                       }),
-                                Guard(alive_, [](const backend::Error& error) {
+                                Guard(alive_, [this](const backend::Error& error) {
                                     logError(kLog,
                                              "getTimes failed; timers kept: " + Describe(error));
+                                    // The server no longer knows this session: the road starts
+                                    // again, as for a resume that finds the login gone.
+                                    if (SessionLost(error)) {
+                                        gm_.view().ReloadScene();
+                                    }
                                 }));
         return;
     }
