@@ -9,6 +9,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/surface_pixels.h"
+#include "platform/sdl/svg_raster.h"
 
 namespace catcorp::sdl {
 namespace {
@@ -62,6 +64,7 @@ std::unique_ptr<AppHost> AppHost::create(const AppOptions& options, std::string&
     int ww = 0, wh = 0, pw = 0, ph = 0;
     host->display_->windowSizes(ww, wh, pw, ph);
     host->mapper_.setWindowSize(ww, wh, pw, ph);
+    host->setWindowIcon();
     return host;
 }
 
@@ -73,6 +76,19 @@ AppHost::~AppHost() {
     display_.reset();
     if (sdlStarted_) {
         SDL_Quit();
+    }
+}
+
+void AppHost::setWindowIcon() {
+    SDL_Window* window = display_->window();
+    const auto file = engine_->assetPaths().sprite(kWindowIcon);
+    if (window == nullptr || !file) {
+        return;
+    }
+    ImageResult icon = file->extension() == ".svg" ? rasterizeSvgFile(file->string(), 128, 128)
+                                                   : loadImageFile(file->string());
+    if (SurfacePtr s = icon ? rgbaToSurface(icon.image) : nullptr) {
+        SDL_SetWindowIcon(window, s.get());
     }
 }
 
@@ -106,6 +122,8 @@ void AppHost::setPaused(bool paused) {
     if (hooks_.pause) {
         hooks_.pause(*engine_, paused);
     }
+    // Nobody sees a minimised window: the game keeps its timers, but nothing is drawn.
+    engine_->attachDisplay(paused ? nullptr : display_.get());
     engine_->requestRedraw();
 }
 
@@ -239,8 +257,8 @@ RunResult AppHost::runWindow() {
             engine_->requestRedraw();
         }
         Clock::time_point deadline;
-        if (engine_->needsRedraw() || engine_->input().queued() > 0 ||
-            sprites.pendingRasterisations() > 0) {
+        if (!paused_ && (engine_->needsRedraw() || engine_->input().queued() > 0 ||
+                         sprites.pendingRasterisations() > 0)) {
             deadline = nextFrame;
         } else {
             double wait = kIdleTick;

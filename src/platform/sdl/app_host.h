@@ -37,6 +37,8 @@ class AppHost {
     // per-frame checks, such as the midnight reset, still run this often).
     static constexpr double kIdleTick = 0.25;
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // The picture on the window's title bar and task bar.
+    static constexpr const char* kWindowIcon = "Common/loading-cat";
 
   private:
     explicit AppHost(AppOptions options) : options_(std::move(options)) {}
@@ -46,6 +48,7 @@ class AppHost {
     // Handles one SDL event; true when it gave the game something to react to.
     bool handle(const SDL_Event& e, bool& running);
     void syncLanguage();
+    void setWindowIcon();
     void setPaused(bool paused);
 
     AppOptions options_;
