@@ -99,22 +99,6 @@ std::string bodyPattern(const Look& l) {
     return g;
 }
 
-// The torso in torso units (see wear.h) with its wear.
-std::string torso(const Look& l, bool back) {
-    std::string g;
-    if (back) {
-        g += drawWear(l, Slot::Back, 0);
-    }
-    std::string o = torsoOutline();
-    g += path(o, Style::filled(l.coat));
-    g += bodyPattern(l);
-    g += ellipse(0, 12, 24, 30, Style::filled(l.belly));
-    g += path(o, Style::line(l.line, l.stroke));
-    g += drawWear(l, Slot::Body, 0);
-    g += drawWear(l, Slot::Neck, 0);
-    return l.cat->build == "mochi" ? group(g, "scale(1.12 1)") : g;
-}
-
 std::string aura(const Look& l) {
     if (l.cat->aura.empty()) {
         return {};
@@ -174,7 +158,7 @@ std::vector<FigurePart> frontWork(const Look& l) {
     }
     parts.push_back(
         part("Tail", "wag", {10, -100, 90, 100}, 30, -12, tail(l, 30, -12, 78, -14, 68, -68)));
-    std::string body = at(0, -50, torso(l, true));
+    std::string body = at(0, -50, drawTorso(l, true));
     for (int s : {-1, 1}) {
         body += ellipse(16 * s, -4, 13, 7, Style::outlined(pawColour(l), l.line, l.stroke));
     }
@@ -304,6 +288,21 @@ std::vector<FigurePart> facingRight(const Look& l, std::vector<FigurePart> parts
 }
 
 }  // namespace
+
+std::string drawTorso(const Look& l, bool back) {
+    std::string g;
+    if (back) {
+        g += drawWear(l, Slot::Back, 0);
+    }
+    std::string o = torsoOutline();
+    g += path(o, Style::filled(l.coat));
+    g += bodyPattern(l);
+    g += ellipse(0, 12, 24, 30, Style::filled(l.belly));
+    g += path(o, Style::line(l.line, l.stroke));
+    g += drawWear(l, Slot::Body, 0);
+    g += drawWear(l, Slot::Neck, 0);
+    return l.cat->build == "mochi" ? group(g, "scale(1.12 1)") : g;
+}
 
 std::vector<FigurePart> drawFigure(const Look& look, Pose pose, int facing) {
     switch (pose) {

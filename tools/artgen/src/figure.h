@@ -31,6 +31,10 @@ enum class Pose { FrontWork, SideWork, SidePlaying };
 // drawing; it is ignored for the front pose.
 std::vector<FigurePart> drawFigure(const Look& look, Pose pose, int facing);
 
+// The torso seen from the front, in torso units (see wear.h), with its pattern, clothes and
+// neckwear; `back` adds what hangs behind it (capes, wings).
+std::string drawTorso(const Look& look, bool back);
+
 // Design units to the figure's SVG units: x' = x * kFigureScale, y' = (y - kSeatY) * kFigureScale.
 inline constexpr double kFigureScale = 0.24;
 inline constexpr double kSeatY = -120;

@@ -49,22 +49,7 @@ std::string faceDoc(const Look& l) {
 std::string portraitDoc(const Look& l) {
     std::string defs, body;
     premiumGlow(l, 0, -20, 90, defs, body);
-    std::string torso;
-    torso += drawWear(l, Slot::Back, 0);
-    torso += path(Path()
-                      .M(-30, -42)
-                      .C(-44, -30, -48, 20, -44, 38)
-                      .Q(-40, 48, 0, 48)
-                      .Q(40, 48, 44, 38)
-                      .C(48, 20, 44, -30, 30, -42)
-                      .Q(0, -52, -30, -42)
-                      .Z(),
-                  Style::outlined(l.coat, l.line, l.stroke));
-    torso += ellipse(0, 12, 24, 30, Style::filled(l.belly));
-    torso += drawWear(l, Slot::Body, 0);
-    torso += drawWear(l, Slot::Neck, 0);
-    body +=
-        group(torso, l.cat->build == "mochi" ? "translate(0 66) scale(1.12 1)" : "translate(0 66)");
+    body += group(drawTorso(l, true), "translate(0 66)");
     body += group(drawHead(l, {}), "translate(0 -20)");
     if (!l.cat->prop.empty()) {
         body += group(drawProp(l.cat->prop, l), "translate(60 62) scale(0.85)");
