@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -130,7 +131,8 @@ std::string allDataText(int player, int round) {
 }
 
 struct Worker {
-    std::vector<double> latencyMs;  // requests finished after the warm-up
+    std::vector<double> latencyMs;                         // requests finished after the warm-up
+    std::map<std::string, std::vector<double>> byRequest;  // the same, by method and path
     long requests = 0;
     long errors = 0;
 };
@@ -197,7 +199,9 @@ bool timed(const Run& run, Worker& w, const Sender& send, const std::string& met
         ++w.requests;
         if (!r.ok)
             ++w.errors;
-        w.latencyMs.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
+        w.latencyMs.push_back(ms);
+        w.byRequest[method + " " + path].push_back(ms);
     }
     if (r.ok && answer)
         *answer = std::move(r.body);
@@ -292,6 +296,7 @@ int main(int argc, char** argv) {
         t.join();
 
     std::vector<double> all;
+    std::map<std::string, std::vector<double>> byRequest;
     long requests = 0;
     long errors = 0;
     // Connections the server never answered during the measured window: their waits appear
@@ -303,6 +308,13 @@ int main(int argc, char** argv) {
         requests += w.requests;
         errors += w.errors;
         all.insert(all.end(), w.latencyMs.begin(), w.latencyMs.end());
+        for (auto& [what, ms] : w.byRequest)
+            byRequest[what].insert(byRequest[what].end(), ms.begin(), ms.end());
+    }
+    for (auto& [what, ms] : byRequest) {
+        std::sort(ms.begin(), ms.end());
+        std::printf("  %-32s %8zu requests  p50 %7.3f ms  p99 %7.3f ms\n", what.c_str(), ms.size(),
+                    percentile(ms, 0.50), percentile(ms, 0.99));
     }
     std::sort(all.begin(), all.end());
     const double rps = static_cast<double>(requests) / run.options.seconds;

@@ -76,9 +76,10 @@ run_server() {  # label, description, extra flags...
   local port
   port=$(cat "$TMP/port")
   wait_http "$port" /healthz
-  local line
-  line=$("$LOADGEN" --port "$port" --connections "$CONN" --seconds "$SECS" --label "$label" | tail -1) || true
-  echo "$line"
+  local out line
+  out=$("$LOADGEN" --port "$port" --connections "$CONN" --seconds "$SECS" --label "$label") || true
+  echo "$out"
+  line=$(tail -1 <<<"$out")
   record "catcorp-server, $description" "$line"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
@@ -88,10 +89,11 @@ run_service() {  # label, description, extra flags... (the service library witho
   local label=$1 description=$2
   shift 2
   mkdir -p "$TMP/svc-$label"
-  local line
-  line=$("$LOADGEN" --mode service --data-dir "$TMP/svc-$label" "$@" --connections "$CONN" \
-    --seconds "$SECS" --label "svc-$label" | tail -1) || true
-  echo "$line"
+  local out line
+  out=$("$LOADGEN" --mode service --data-dir "$TMP/svc-$label" "$@" --connections "$CONN" \
+    --seconds "$SECS" --label "svc-$label") || true
+  echo "$out"
+  line=$(tail -1 <<<"$out")
   record "service library without HTTP, $description" "$line"
 }
 
@@ -142,9 +144,10 @@ CONF
 nginx -c "$TMP/nginx/nginx.conf" -p "$TMP/nginx" &
 PIDS+=("$!")
 wait_http "$NGPORT" /answer.json
-line=$("$LOADGEN" --port "$NGPORT" --mode static --path /answer.json --connections "$CONN" \
-  --seconds "$SECS" --label nginx | tail -1) || true
-echo "$line"
+out=$("$LOADGEN" --port "$NGPORT" --mode static --path /answer.json --connections "$CONN" \
+  --seconds "$SECS" --label nginx) || true
+echo "$out"
+line=$(tail -1 <<<"$out")
 record "nginx, static file (same load generator)" "$line"
 if command -v wrk >/dev/null; then
   out=$(wrk -t 4 -c "$CONN" -d "${SECS}s" --latency "http://127.0.0.1:$NGPORT/answer.json")
