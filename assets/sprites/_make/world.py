@@ -260,7 +260,7 @@ def wall_deco(t, b, k, seats_sx, rnd):
     for x in spots:
         if all(abs(x - c) > 40 for c in choices):
             choices.append(x)
-    kinds = ["window", "clock", "frame", "shelf", "window", "plant"]
+    kinds = ["window", "clock", "frame", "shelf", "window", "plant", "themed", "themed"]
     rnd.shuffle(kinds)
     round_win = b in ("sea", "space")
     for i, x in enumerate(choices[:3]):
@@ -279,6 +279,8 @@ def wall_deco(t, b, k, seats_sx, rnd):
             out += [ellipse(x, 26, 5, 3.6, fill=t["accent"]), circle(x - 5, 21.5, 1.8, fill=t["accent"]),
                     circle(x - 1.8, 19.5, 1.8, fill=t["accent"]), circle(x + 1.8, 19.5, 1.8, fill=t["accent"]),
                     circle(x + 5, 21.5, 1.8, fill=t["accent"])]
+        elif kind == "themed":
+            out += themed_deco(b, t, x)
         elif kind == "shelf":
             out += [rect(x - 18, 30, 36, 4, 2, fill=shade(t["boards"], -0.1))]
             bx = x - 15
@@ -297,6 +299,37 @@ def wall_deco(t, b, k, seats_sx, rnd):
                 path(f"M{f(x - 8)},{f(20)} Q{f(x)},{f(8)} {f(x + 8)},{f(20)} Z", fill=t["accent"]),
                 ellipse(x, 21, 3, 1.6, fill=BUTTER)]
     return out
+
+
+def themed_deco(b, t, x):
+    """One wall piece that belongs to the building's surroundings."""
+    if b == "main":  # a cork board with notes
+        return [rect(x - 16, 12, 32, 24, 3, fill="#D9B07A", stroke="#B98A5E", stroke_width=2),
+                rect(x - 12, 15, 10, 9, 1, fill=BUTTER), rect(x + 1, 17, 11, 8, 1, fill=BLUSH), rect(x - 6, 26, 12, 7, 1, fill=SKY),
+                circle(x - 7, 16, 1.5, fill=CORAL), circle(x + 6, 18, 1.5, fill=OCEAN)]
+    if b == "jungle":  # a hanging plant from the ceiling
+        return [line(x, 6, x, 16, stroke="#A27547", stroke_width=1.2),
+                path(f"M{f(x - 8)},{f(16)} L{f(x + 8)},{f(16)} L{f(x + 6)},{f(26)} L{f(x - 6)},{f(26)} Z", fill="#E9A15B"),
+                path(f"M{f(x - 6)},{f(24)} Q{f(x - 14)},{f(34)} {f(x - 10)},{f(46)}", fill="none", stroke=SAGE, stroke_width=2),
+                path(f"M{f(x + 6)},{f(24)} Q{f(x + 12)},{f(36)} {f(x + 8)},{f(50)}", fill="none", stroke=SAGE, stroke_width=2),
+                ellipse(x - 11, 36, 4, 2.4, fill=MINT), ellipse(x + 10, 40, 4, 2.4, fill=MINT), ellipse(x - 9, 46, 3.5, 2, fill=SAGE),
+                ellipse(x + 8, 49, 3.5, 2, fill=SAGE), ellipse(x, 14, 9, 4, fill=SAGE)]
+    if b == "sea":  # a little aquarium on the wall
+        return [rect(x - 17, 12, 34, 24, 4, fill="#BFE6F7", stroke=t["trim"], stroke_width=2.5),
+                rect(x - 15, 30, 30, 4, 1, fill="#F2DCAE"),
+                path(f"M{f(x - 8)},{f(22)} q5,-4 10,0 q-5,4 -10,0 Z", fill=CORAL), poly([(x + 1, 22), (x + 5, 19), (x + 5, 25)], fill=CORAL),
+                path(f"M{f(x + 6)},{f(28)} q3,-3 6,0 q-3,3 -6,0 Z", fill=BUTTER),
+                circle(x - 10, 17, 1.3, fill=PAPER), circle(x - 12, 14.5, 1, fill=PAPER),
+                path(f"M{f(x + 12)},{f(30)} q-2,-6 1,-10", fill="none", stroke=SAGE, stroke_width=1.5)]
+    if b == "forest":  # a birdhouse
+        return [poly([(x - 14, 20), (x, 9), (x + 14, 20)], fill=t["roof"] if "roof" in t else SAGE, stroke=shade(SAGE, -0.3), stroke_width=1.5,
+                     stroke_linejoin="round"),
+                rect(x - 10, 19, 20, 18, 2, fill="#C98E5F"), circle(x, 27, 3.5, fill="#5E4A38"), rect(x - 5, 33, 10, 2, 1, fill="#8A5A44"),
+                circle(x + 9, 16, 3, fill=BUTTER), poly([(x + 12, 16), (x + 15, 17), (x + 12, 18)], fill=HONEY)]
+    # space: a framed planet poster
+    return [rect(x - 13, 11, 26, 26, 3, fill="#231F4F", stroke=t["trim"], stroke_width=2),
+            circle(x, 24, 7, fill="#FFB38A"), ellipse(x, 24, 12, 3, fill="none", stroke="#FFE3A0", stroke_width=1.5),
+            circle(x - 8, 15, 0.9, fill=PAPER), circle(x + 9, 31, 0.9, fill=PAPER), circle(x + 7, 14, 0.7, fill=PAPER)]
 
 
 def interior(b, k):
