@@ -824,19 +824,20 @@ def map_forest(d):
     for _ in range(40):
         out.append(circle(rnd.uniform(0, MAP_W), rnd.uniform(0, 1000), rnd.uniform(1.5, 3), fill=PAPER, fill_opacity=rnd.uniform(0.4, 0.9)))
     out += [path("M0,1400 L260,1040 L420,1200 L640,900 L860,1180 L1060,980 L1300,1220 L1600,1000 L1600,1500 L0,1500 Z", fill="#C2CAD8"),
-            path("M640,900 L700,980 L660,970 L610,990 Z M260,1040 L300,1100 L250,1090 L220,1100 Z", fill=PAPER, fill_opacity=0.8),
             rect(0, 1150, MAP_W, 260, 0, fill=PAPER, fill_opacity=0.3)]
     for x, y in ((400, 700), (460, 740), (980, 620)):
         out.append(path(f"M{x},{y} q14,-14 28,0 q14,-14 28,0", fill="none", stroke=INK, stroke_width=5, stroke_opacity=0.4, stroke_linecap="round"))
     layers = [(1500, "#B6C4C2", 0.9, 520), (1750, "#93A8A3", 1.0, 620), (2000, "#6F8C84", 1.0, 700)]
-    for base, c, op, h in layers:
+    for li, (base, c, op, h) in enumerate(layers):
+        if li:
+            # mist lying over the feet of the trees behind
+            fog = d.linear([("0%", PAPER, 0.0), ("60%", PAPER, 0.55), ("100%", PAPER, 0.7)])
+            out.append(rect(0, base - 420, MAP_W, 460, 0, fill=fog))
         for i in range(14):
             x = i * 125 + rnd.uniform(-30, 30)
             if base == 2000 and 560 < x < 1020:
                 continue
-            out += pine(x, base + rnd.uniform(0, 60), h * rnd.uniform(0.7, 1.1), c)
-        out.append(rect(0, base - 140, MAP_W, 160, 0, fill=PAPER, fill_opacity=0.35))
-        out.append(ellipse(800, base - 40, 900, 60, fill=PAPER, fill_opacity=0.3))
+            out += pine(x, base + 40 + rnd.uniform(0, 30), h * rnd.uniform(0.7, 1.1), c)
     out += [rect(0, MAP_GROUND, MAP_W, MAP_H - MAP_GROUND, 0, fill="#7E9A78"),
             rect(0, MAP_GROUND, MAP_W, 14, 0, fill="#6B8766"),
             path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L960,{MAP_H} L620,{MAP_H} Z", fill="#A9906E")]
@@ -845,11 +846,11 @@ def map_forest(d):
         out += [rect(x - 10, y - 30, 20, 30, 8, fill=PAPER), ellipse(x, y - 30, 32, 22, fill=c),
                 circle(x - 10, y - 36, 5, fill=PAPER), circle(x + 10, y - 32, 4, fill=PAPER)]
     # low fog over the ground and fireflies
-    out += [ellipse(300, MAP_GROUND + 40, 600, 70, fill=PAPER, fill_opacity=0.45),
-            ellipse(1300, MAP_GROUND + 60, 600, 80, fill=PAPER, fill_opacity=0.45)]
+    low = d.linear([("0%", PAPER, 0.45), ("100%", PAPER, 0.0)])
+    out += [rect(0, MAP_GROUND, MAP_W, 90, 0, fill=low)]
     for _ in range(30):
         x, y = rnd.uniform(0, 1600), rnd.uniform(1200, 2400)
-        out += [circle(x, y, 10, fill="#FFF2A0", fill_opacity=0.35), circle(x, y, 4, fill="#FFF6C8")]
+        out += [circle(x, y, 7, fill="#FFF2A0", fill_opacity=0.3), circle(x, y, 2.8, fill="#FFF6C8")]
     # an owl on a branch
     out += [path("M1340,1300 L1600,1280", stroke="#5E4A38", stroke_width=16, stroke_linecap="round"),
             ellipse(1420, 1250, 34, 44, fill="#A9835F"), circle(1408, 1240, 11, fill=PAPER), circle(1432, 1240, 11, fill=PAPER),
