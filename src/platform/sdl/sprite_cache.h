@@ -40,7 +40,7 @@ class SpriteCache {
     };
 
     SpriteCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> roots,
-                std::size_t pixelBudget = std::size_t(96) << 20);
+                std::size_t pixelBudget = std::size_t(24) << 20);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;

@@ -74,7 +74,7 @@ class TextTextureCache {
     };
 
     TextTextureCache(SDL_Renderer* renderer, TextRasterizer& raster,
-                     std::size_t pixelBudget = std::size_t(32) << 20);
+                     std::size_t pixelBudget = std::size_t(8) << 20);
     ~TextTextureCache();
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
