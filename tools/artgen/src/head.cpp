@@ -315,8 +315,21 @@ std::string face(const Look& l, double t, bool blink) {
                   .Q(nx - 1.6, 16, nx - 4.5, 11)
                   .Z(),
               Style::outlined(std::string(kNosePink), shade(kNosePink, 0.45), 1.2));
-    g += path(Path().M(nx - 7, 19).Q(nx - 3.5, 24, nx, 18.5).Q(nx + 3.5, 24, nx + 7, 19),
-              Style::line(l.line, 2.2));
+    if (l.cat->eyeShape == "happy" && !blink) {
+        // A happy cat smiles with its mouth open, a little tongue showing.
+        g += path(Path()
+                      .M(nx - 6, 19)
+                      .Q(nx, 21, nx + 6, 19)
+                      .Q(nx + 5, 28, nx, 28)
+                      .Q(nx - 5, 28, nx - 6, 19)
+                      .Z(),
+                  Style::outlined("#E0707E", l.line, 1.8));
+        g += path(Path().M(nx - 3.5, 25.5).Q(nx, 23, nx + 3.5, 25.5).Q(nx, 28, nx - 3.5, 25.5).Z(),
+                  Style::filled("#FFA6B3"));
+    } else {
+        g += path(Path().M(nx - 7, 19).Q(nx - 3.5, 24, nx, 18.5).Q(nx + 3.5, 24, nx + 7, 19),
+                  Style::line(l.line, 2.2));
+    }
     // Whiskers, faint.
     Style wh = Style::line(l.line, 1.4).alpha(0.55);
     for (int s : {-1, 1}) {
