@@ -9,6 +9,7 @@
 #include "platform/scene/text.h"
 #include "platform/sdl/app_runner.h"
 #include "platform/sdl/svg_raster.h"
+#include "test_dir.h"
 
 namespace catcorp::sdl {
 namespace {
@@ -47,10 +48,7 @@ void buildCounter(Engine& engine, const AppOptions&) {
 class AppHostTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("catcorp_host_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = freshTestDir("catcorp_host");
         fs::create_directories(dir_);
         options_.dataDir = dir_ / "data";
         options_.screenshotDir = dir_ / "shots";

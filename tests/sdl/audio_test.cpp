@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_audio.h"
+#include "test_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,7 @@ void writeWav(const fs::path& path, double seconds) {
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("catcorp_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = freshTestDir("catcorp_audio");
         fs::create_directories(dir_ / "sounds");
         writeWav(dir_ / "sounds" / "PlainBGM.wav", 5.0);
         writeWav(dir_ / "sounds" / "Click1.wav", 5.0);

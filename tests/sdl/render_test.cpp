@@ -11,6 +11,7 @@
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/svg_raster.h"
+#include "test_dir.h"
 
 namespace catcorp::sdl {
 namespace {
@@ -26,10 +27,7 @@ constexpr Rgba kBar{0, 0, 0, 255};
 class RenderTest : public ::testing::Test {
   protected:
     void open(int w, int h) {
-        root_ =
-            fs::temp_directory_path() /
-            ("catcorp_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = freshTestDir("catcorp_render");
         fs::create_directories(root_ / "sprites" / "Test");
         std::ofstream(root_ / "sprites" / "Test" / "halves.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"

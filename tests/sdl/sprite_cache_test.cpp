@@ -7,6 +7,7 @@
 
 #include "platform/sdl/surface_pixels.h"
 #include "platform/sdl/svg_raster.h"
+#include "test_dir.h"
 
 namespace catcorp::sdl {
 namespace {
@@ -16,10 +17,7 @@ namespace fs = std::filesystem;
 class SpriteCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("catcorp_sprites_" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = freshTestDir("catcorp_sprites");
         fs::create_directories(root_ / "Test");
         std::ofstream(root_ / "Test" / "halves.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"

@@ -1,4 +1,5 @@
 #include "platform/sdl/svg_raster.h"
+#include "test_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,10 @@ TEST(SvgRaster, PngRoundTripKeepsEveryPixel) {
     img.set(0, 0, {255, 0, 0, 255});
     img.set(1, 0, {0, 255, 0, 128});
     img.set(2, 1, {10, 20, 30, 40});
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("catcorp_png_" +
-                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".png");
+    const auto path = freshTestDir("catcorp_png") / "round-trip.png";
     ASSERT_EQ(writePng(img, path.string()), "");
     ImageResult back = loadImageFile(path.string());
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(path.parent_path());
     ASSERT_TRUE(back.ok()) << back.error;
     EXPECT_EQ(back.image.width, 3);
     EXPECT_EQ(back.image.height, 2);
