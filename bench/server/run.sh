@@ -10,7 +10,8 @@ BUILD=${1:-build}
 SELF=$(realpath "$0")
 cd "$(dirname "$SELF")/../.."
 # The PostgreSQL runs need a server: run the whole benchmark under a private, throw-away one.
-if [ -z "${CATCORP_BENCH_PG:-}" ] && [ -z "${CATCORP_BENCH_UNDER_PG:-}" ] && [ -x scripts/with-postgres.sh ]; then
+if [ -z "${CATCORP_BENCH_PG:-}" ] && [ -z "${CATCORP_BENCH_UNDER_PG:-}" ] && [ -x scripts/with-postgres.sh ] &&
+  [ -x "${PGBIN:-/usr/lib/postgresql/15/bin}/initdb" ]; then
   export CATCORP_BENCH_UNDER_PG=1
   exec bash scripts/with-postgres.sh bash "$SELF" "$BUILD"
 fi
