@@ -74,8 +74,8 @@ struct WriteResult {
     // True when this text was replaced by a newer text of the same key before it was sent;
     // the newer one is what the server acknowledged.
     bool superseded = false;
-    // True when the server already held a newer text of this key from this player (a higher
-    // sequence number) and kept it instead.
+    // True when the server already held this text (a repeat of a save whose answer was lost)
+    // or a newer one of the same key (a higher sequence number), and kept what it had.
     bool ignored = false;
     std::int64_t serverTime = 0;
 };
