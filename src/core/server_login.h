@@ -124,8 +124,7 @@ class ServerLogin {
     void ApplyUserData(const backend::UserData& data);
     void TimeSync();
     void RelinkGuestAfterFailedMerge(const std::string& reason);
-    template <typename F>
-    void After(double seconds, F f);
+    void After(double seconds, std::function<void()> f);
 
     GameManager& gm_;
     MainLoop& loop_;

@@ -1,0 +1,92 @@
+// The account link: the running game moves into the linked account.
+#include "core/backend_callbacks.h"
+#include "core/game_manager.h"
+#include "core/preference_keys.h"
+#include "core/server_login.h"
+#include "core/server_time.h"
+#include "economy/rounding.h"
+#include "platform/backend_client.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+
+namespace catcorp {
+
+using detail::Describe;
+using detail::Guard;
+using detail::SessionLost;
+
+namespace {
+
+constexpr const char* kLog = "login";
+
+}  // namespace
+
+// ---------------------------------------------------------------- account link
+
+void ServerLogin::GoogleMergeModalShow() {
+    gm_.isModal = true;
+    gm_.view().ShowMergeDialog(true);
+}
+
+void ServerLogin::GoogleMergeModalClose() {
+    gm_.isModal = false;
+    gm_.view().ShowMergeDialog(false);
+}
+
+void ServerLogin::GoogleLoginMerge() {
+    GoogleMergeModalClose();
+    GoogleLogin("merge");
+}
+
+void ServerLogin::OnMergeLoginSuccess(const std::string& playerId) {
+    After(0.1, [this, playerId] {
+        is_google_login = false;
+        ServerLoginId = playerId;
+        gm_.view().SetSettingsId("ID : " + playerId);
+        gm_.SetUserData();
+        gm_.ItemDataSave();
+        gm_.CatDataSave();
+        gm_.AchivementSave();
+        // An empty attendance text would wipe the linked account's attendance.
+        if (!AttendaceJsonString.empty()) {
+            gm_.WriteUserData("daily", AttendaceJsonString);
+        }
+    });
+}
+
+void ServerLogin::RelinkGuestAfterFailedMerge(const std::string& reason) {
+    // The guest session was dropped for the link; without it nothing could be saved any more.
+    backend::BackendClient* client = gm_.services().backend;
+    GameView& view = gm_.view();
+    if (client == nullptr) {
+        return;
+    }
+    if (client->isLoggedIn()) {
+        gm_.ShowErrorModal(view.Localize("error_account_link"));
+        return;
+    }
+    const DeviceFacts& device = gm_.services().device;
+    client->loginWithDevice(
+        backend::DeviceLogin{TitleId, device.deviceId, device.operatingSystem, device.model, true},
+        Guard(alive_,
+              [this](const backend::LoginResult& result) {
+                  if (PreferenceStore* prefs = gm_.services().prefs) {
+                      prefs->SetInt(prefkeys::LoginPlatform, 1);
+                      prefs->Save();
+                  }
+                  ServerLoginId = result.playerId;
+                  gm_.view().SetSettingsId("ID : " + result.playerId);
+                  // Writes waiting when the session was dropped were given up: send the game again.
+                  gm_.SetUserData();
+                  gm_.CatDataSave();
+                  gm_.AchivementSave();
+                  gm_.ShowErrorModal(gm_.view().Localize("error_account_link"));
+              }),
+        Guard(alive_, [this, reason](const backend::Error& error) {
+            logError(kLog, "guest session not restored after a failed link (" + reason +
+                               "): " + Describe(error));
+            gm_.ShowErrorModal(gm_.view().Localize("error_account_link"));
+        }));
+}
+
+}  // namespace catcorp
