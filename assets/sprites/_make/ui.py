@@ -138,8 +138,10 @@ def balloon(w, h, inner):
 
 def make():
     # panels and dialogs
+    import cards
     write("Common/panel", 1000, 1500, panel_face(1000, 1500, 48) + [
-        rect(60, 60, 880, 8, 4, fill=BISCUIT, fill_opacity=0.6)])
+        rect(60, 60, 880, 8, 4, fill=BISCUIT, fill_opacity=0.6)] + cards.paw(880, 1380, 90, BISCUIT, 0.35)
+        + cards.paw(770, 1420, 50, BISCUIT, 0.25))
     write("Common/dialog", 920, 1100, panel_face(920, 1100, 56) + [
         rect(40, 40, 840, 1000, 40, fill="none", stroke=BISCUIT, stroke_width=3, stroke_dasharray="2,14",
              stroke_linecap="round")])
