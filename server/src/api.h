@@ -53,6 +53,10 @@ Result<json> writeUserData(Backend& b, Call& call, const json& body);
 Result<json> runFunction(Backend& b, Call& call, const std::string& name, const json& body);
 Result<json> postEvents(Backend& b, Call& call, const json& body);
 
+// The request log line: UTC time, player id ("-" when none), method, path, status, duration.
+std::string requestLogLine(std::int64_t now, const std::string& player, const std::string& method,
+                           const std::string& path, int status, double ms);
+
 // Resolves "Authorization: Bearer <ticket>" to a player id.
 Result<std::string> authenticate(Backend& b, const Call& call);
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "api.h"
 #include "catcorp/server/service.h"
 
 namespace catcorp::server {
@@ -85,7 +86,7 @@ Status HttpServer::start(const std::string& address, int port) {
     m.http.Delete(".*", handler);
     m.http.Patch(".*", handler);
     m.http.Options(".*", handler);
-    m.http.set_error_handler([&m](const httplib::Request&, httplib::Response& out) {
+    m.http.set_error_handler([&m](const httplib::Request& in, httplib::Response& out) {
         // Errors the library raises itself (oversized body, malformed request line) get the
         // same JSON shape as the service's own.
         if (!out.body.empty())
@@ -99,6 +100,8 @@ Status HttpServer::start(const std::string& address, int port) {
                             "\",\"message\":\"refused by the HTTP layer\"},\"serverTime\":" +
                             std::to_string(now) + "}",
                         "application/json");
+        if (st.log)
+            st.log(requestLogLine(now, "", in.method, in.path, out.status, 0.0));
     });
 
     int bound = 0;

@@ -197,6 +197,16 @@ Result<json> dispatch(Backend& b, Call& call) {
 
 }  // namespace
 
+std::string requestLogLine(std::int64_t now, const std::string& player, const std::string& method,
+                           const std::string& path, int status, double ms) {
+    char duration[32];
+    std::snprintf(duration, sizeof duration, "%.2fms", ms);
+    // Only what identifies the request: never the ticket, a password or a document.
+    return isoTime(now) + " player=" + (player.empty() ? "-" : player) + " " +
+           printable(method, 16) + " " + printable(path, 200) + " " + std::to_string(status) + " " +
+           duration;
+}
+
 Service::Service(Settings settings, std::unique_ptr<Storage> storage)
     : impl_(std::make_unique<Impl>(std::move(settings), std::move(storage))) {}
 
@@ -232,14 +242,8 @@ Response Service::handle(const Request& request) {
         double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                 .count();
-        char duration[32];
-        std::snprintf(duration, sizeof duration, "%.2fms", ms);
-        // Only what identifies the request: never the ticket, a password or a document.
-        std::string line = isoTime(call.now) +
-                           " player=" + (call.player.empty() ? "-" : call.player) + " " +
-                           printable(request.method, 16) + " " + printable(call.path, 200) + " " +
-                           std::to_string(response.status) + " " + duration;
-        b.settings.log(line);
+        b.settings.log(
+            requestLogLine(call.now, call.player, request.method, call.path, response.status, ms));
     }
     return response;
 }
