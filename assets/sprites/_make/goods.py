@@ -234,6 +234,33 @@ def worldmap_background():
         out += [ellipse(x, y + 24, r * 1.1, r * 0.7, fill=INK, fill_opacity=0.1),
                 ellipse(x, y, r * 1.1, r * 0.7, fill="#F7E3B5"), ellipse(x, y - 10, r, r * 0.6, fill=c)]
     out.append(path(dpath, fill="none", stroke=PAPER, stroke_width=12, stroke_dasharray="4,26", stroke_linecap="round"))
+    import world
+    # each land dressed at its rim, so that its button can sit on the middle
+    (px, py, pr, _), (jx, jy, jr, _), (sx, sy, sr, _), (fx, fy, fr, _), (gx, gy, gr, _) = lands
+    for dx in (-0.8, 0.75):
+        out += world.round_tree(px + dx * pr, py + 40, 130, "#8FD0A8", SAGE)
+    out += world.flower(px - 0.3 * pr, py + 0.45 * pr, BLUSH, 1.6) + world.flower(px + 0.4 * pr, py + 0.5 * pr, BUTTER, 1.6)
+    for dx, a in ((-0.85, -150), (0.85, -30)):
+        bx = jx + dx * jr
+        out += [rect(bx - 6, jy - 120, 12, 130, 5, fill="#B98A5E")]
+        for aa in (a - 40, a, a + 40):
+            out.append(tr(bx, jy - 120, path("M0,0 Q50,-26 100,8 Q50,-4 0,0 Z", fill=SAGE), rot=aa))
+    out += [line(sx + 0.8 * sr, sy - 100, sx + 0.8 * sr, sy + 10, stroke=COCOA, stroke_width=6),
+            path(f"M{sx + 0.8 * sr - 70},{sy - 90} Q{sx + 0.8 * sr},{sy - 150} {sx + 0.8 * sr + 70},{sy - 90} Z", fill=CORAL),
+            path(f"M{sx + 0.8 * sr - 23},{sy - 90} Q{sx + 0.8 * sr},{sy - 150} {sx + 0.8 * sr + 23},{sy - 90} Z", fill=PAPER),
+            path(f"M{sx - 1.25 * sr},{sy + 120} L{sx - 1.25 * sr + 110},{sy + 120} L{sx - 1.25 * sr + 90},{sy + 146} L{sx - 1.25 * sr + 20},{sy + 146} Z", fill=CORAL),
+            line(sx - 1.25 * sr + 55, sy + 120, sx - 1.25 * sr + 55, sy + 40, stroke=COCOA, stroke_width=4),
+            path(f"M{sx - 1.25 * sr + 59},{sy + 46} L{sx - 1.25 * sr + 100},{sy + 112} L{sx - 1.25 * sr + 59},{sy + 112} Z", fill=PAPER)]
+    for dx in (-0.85, -0.6, 0.7, 0.9):
+        out += world.pine(fx + dx * fr, fy + 50, 150, "#557E66")
+    out.append(ellipse(fx, fy + 30, fr * 1.05, 40, fill=PAPER, fill_opacity=0.45))
+    out += [circle(gx + 0.95 * gr, gy - 90, 36, fill="#FFB38A"), ellipse(gx + 0.95 * gr, gy - 90, 60, 12, fill="none", stroke="#FFE3A0", stroke_width=5),
+            circle(gx - 0.9 * gr, gy - 70, 18, fill="#FFB3D0")]
+    # fish and a whale in the sea between the lands
+    out += [tr(880, 1280, path("M0,0 Q40,-30 80,0 Q40,30 0,0 Z", fill=BUTTER), poly([(78, 0), (104, -18), (104, 18)], fill=BUTTER), circle(20, -4, 4, fill=INK)),
+            tr(120, 1500, path("M0,0 Q40,-30 80,0 Q40,30 0,0 Z", fill=CORAL), poly([(78, 0), (104, -18), (104, 18)], fill=CORAL), circle(20, -4, 4, fill=INK), rot=180),
+            path("M860,760 Q900,700 1000,740 L1020,720 L1016,760 Z", fill="#4D8FC0"),
+            path("M920,706 q-10,-40 -30,-50 M920,706 q10,-40 30,-50", fill="none", stroke=PAPER, stroke_width=5, stroke_linecap="round")]
     for x, y, s in ((860, 1500, 1.0), (180, 900, 0.8), (900, 560, 0.9)):
         out += [ellipse(x, y + 10 * s, 70 * s, 22 * s, fill=PAPER), circle(x - 30 * s, y, 28 * s, fill=PAPER), circle(x + 8 * s, y - 12 * s, 38 * s, fill=PAPER),
                 circle(x + 42 * s, y + 2 * s, 26 * s, fill=PAPER)]
