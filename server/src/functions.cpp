@@ -139,20 +139,23 @@ using Function = Result<json> (*)(Backend&, Repository&, const Call&);
 struct Named {
     std::string_view name;
     Function run;
+    // Reads a document and writes it back, so concurrent calls of one player must take turns.
+    // The others are single atomic writes (or reads) and need no lock.
+    bool readModifyWrite;
 };
-constexpr Named kFunctions[] = {{"onLoginSuccess", onLoginSuccess},
-                                {"getTimes", getTimes},
-                                {"startBuild", startBuild},
-                                {"collectCoin", collectCoin},
-                                {"resetBuild", resetBuild}};
+constexpr Named kFunctions[] = {{"onLoginSuccess", onLoginSuccess, true},
+                                {"getTimes", getTimes, false},
+                                {"startBuild", startBuild, false},
+                                {"collectCoin", collectCoin, false},
+                                {"resetBuild", resetBuild, false}};
 
 }  // namespace
 
 Result<json> runFunction(Backend& b, Call& call, const std::string& name, const json& body) {
-    Function fn = nullptr;
+    const Named* fn = nullptr;
     for (const auto& f : kFunctions)
         if (f.name == name)
-            fn = f.run;
+            fn = &f;
     if (!fn)
         return Error{"unknown_function",
                      "there is no server function \"" + name.substr(0, 64) + "\""};
@@ -165,9 +168,10 @@ Result<json> runFunction(Backend& b, Call& call, const std::string& name, const 
     json result;
     Status s = b.storage->transaction(TxMode::Write, [&](Connection& c) -> Status {
         Repository repo(c);
-        if (Status lock = repo.lockPlayer(call.player); !lock)
-            return lock;
-        auto r = fn(b, repo, call);
+        if (fn->readModifyWrite)
+            if (Status lock = repo.lockPlayer(call.player); !lock)
+                return lock;
+        auto r = fn->run(b, repo, call);
         if (!r)
             return r.error();
         result = std::move(*r);

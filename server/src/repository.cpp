@@ -32,7 +32,9 @@ Param optionalInt(std::optional<std::int64_t> v) {
 Status Repository::lockPlayer(const std::string& player) {
     if (c_.dialect() != Dialect::Postgres)
         return ok();
-    return done(c_.query("SELECT id FROM players WHERE id = $1 FOR UPDATE", {player}));
+    // An advisory lock lives in memory only: unlike a row lock it writes nothing to the table.
+    // Two players whose ids hash alike merely wait for each other.
+    return done(c_.query("SELECT pg_advisory_xact_lock(hashtextextended($1, 7428))", {player}));
 }
 
 Result<std::optional<std::string>> Repository::deviceOwner(const std::string& title,

@@ -30,7 +30,7 @@ class Repository {
   public:
     explicit Repository(Connection& c) : c_(c) {}
 
-    // Serialises concurrent write transactions of one player (PostgreSQL row lock; SQLite
+    // Serialises concurrent write transactions of one player (PostgreSQL advisory lock; SQLite
     // already runs one writer at a time).
     Status lockPlayer(const std::string& player);
 
