@@ -136,9 +136,8 @@ void GameScreen::BuildPlayScreen() {
     auto control = [&](const std::string& name, Vec2 anchor, Vec2 size, const std::string& picture,
                        const std::string& label, std::function<void()> onClick) {
         Button& b = ui::MakeButton(*root_, name, anchor, size, picture, label, std::move(onClick));
-        if (Text* t = b.node().findDescendant("Label")
-                          ? b.node().findDescendant("Label")->get<Text>()
-                          : nullptr) {
+        Node* labelNode = b.node().findDescendant("Label");
+        if (Text* t = labelNode != nullptr ? labelNode->get<Text>() : nullptr) {
             t->setAutoSize(24);
         }
         playControls_.push_back(&b.node());
