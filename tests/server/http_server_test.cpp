@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, ServerProgramStop, ::testing::Values(SIGTERM, 
                          [](const ::testing::TestParamInfo<int>& signalInfo) {
                              return std::string(signalInfo.param == SIGKILL  ? "Kill"
                                                 : signalInfo.param == SIGINT ? "Interrupt"
-                                                                       : "Terminate");
+                                                                             : "Terminate");
                          });
 
 }  // namespace
