@@ -265,6 +265,28 @@ TEST_F(RenderTest, LongTextWrapsOrShrinksToStayInItsBox) {
     EXPECT_GT(inkIn(img, wbox).h, 48.0f * (720.0f / 1080.0f) * 2);
 }
 
+TEST_F(RenderTest, AGrowingDialogReusesSizeStepsAndSettlesOnExactPictures) {
+    open(720, 1280);
+    Node& dialog = uiImage("Dialog", "Test/halves", {0.5f, 0.5f}, {800, 400});
+    Node& label = dialog.createChild("Label");
+    label.setSize({700, 120});
+    label.add<Text>("고양이 회사에 오신 것을 환영합니다", 48.0f).setColor(Color::black());
+    bool refinedWhileGrowing = false;
+    for (int f = 0; f <= 40; ++f) {  // scale 0.2 .. 1.0, a new size every frame
+        dialog.setScale(0.2f + 0.02f * float(f));
+        draw();
+        refinedWhileGrowing = refinedWhileGrowing || display_->scene().wantsRefinement();
+    }
+    EXPECT_TRUE(refinedWhileGrowing) << "sizes in between come from stand-ins";
+    EXPECT_LE(display_->scene().texts().size(), 16u)
+        << "a text picture per size step, not per frame";
+    EXPECT_LE(display_->scene().sprites().rasterisations(), 16u);
+    for (int f = 0; f < SpriteCache::kExactAfter; ++f) {
+        draw();
+    }
+    EXPECT_FALSE(display_->scene().wantsRefinement()) << "held still, everything is exact";
+}
+
 TEST_F(RenderTest, ScreenshotWritesThePixelsOfTheFrame) {
     open(360, 640);
     uiImage("Sign", "Test/halves", {0.5f, 0.5f}, {1080, 540});

@@ -92,6 +92,15 @@ void AppHost::setWindowIcon() {
     }
 }
 
+void AppHost::frame(double dt) {
+    syncLanguage();
+    engine_->frame(dt);
+    // Something was drawn from a stand-in size: a few more frames give it its own.
+    if (display_->scene().wantsRefinement()) {
+        engine_->requestRedraw();
+    }
+}
+
 void AppHost::syncLanguage() {
     const char* code = languageCode(engine_->localization().language());
     if (display_->scene().language() != code) {
@@ -131,8 +140,7 @@ RunResult AppHost::runHeadlessFrames() {
     RunResult result;
     const int frames = static_cast<int>(std::lround(kHeadlessSecondsWithoutScript / kFrameSeconds));
     for (int i = 0; i < frames && !engine_->quitRequested(); ++i) {
-        syncLanguage();
-        engine_->frame(kFrameSeconds);
+        frame(kFrameSeconds);
     }
     if (!options_.screenshotDir.empty()) {
         const auto file = options_.screenshotDir / "headless.png";
@@ -181,8 +189,7 @@ RunResult AppHost::runScript() {
                 next = now;
             }
         }
-        syncLanguage();
-        engine_->frame(kFrameSeconds);
+        frame(kFrameSeconds);
     }
     result.screenshots = player.screenshots();
     if (player.status() == ScriptStatus::Failed) {
@@ -289,8 +296,7 @@ RunResult AppHost::runWindow() {
         const double dt = std::min(1.0, std::chrono::duration<double>(now - last).count());
         last = now;
         nextFrame = now + frameLength;
-        syncLanguage();
-        engine_->frame(dt);
+        frame(dt);
     }
     return {};
 }

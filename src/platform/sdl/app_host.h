@@ -47,6 +47,8 @@ class AppHost {
     RunResult runHeadlessFrames();
     // Handles one SDL event; true when it gave the game something to react to.
     bool handle(const SDL_Event& e, bool& running);
+    // One frame of the engine, with the renderer following the language.
+    void frame(double dt);
     void syncLanguage();
     void setWindowIcon();
     void setPaused(bool paused);

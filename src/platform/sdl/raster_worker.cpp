@@ -19,7 +19,7 @@ void RasterWorker::submit(Job job) {
         std::lock_guard lock(mutex_);
         // Sizes asked for many frames ago are no longer on screen: give them up unmade.
         while (jobs_.size() >= kMaxWaiting) {
-            done_.push_back({std::move(jobs_.front().key), {{}, kSuperseded}});
+            done_.push_back({std::move(jobs_.front().key), {{}, kSuperseded}, false});
             jobs_.pop_front();
         }
         jobs_.push_back(std::move(job));
@@ -51,8 +51,10 @@ void RasterWorker::run() {
         jobs_.pop_back();
         ++running_;
         lock.unlock();
-        Done d{job.key, job.stretched ? rasterizeSvgTextStretched(*job.svg, job.width, job.height)
-                                      : rasterizeSvgText(*job.svg, job.width, job.height)};
+        Done d{job.key,
+               job.stretched ? rasterizeSvgTextStretched(*job.svg, job.width, job.height)
+                             : rasterizeSvgText(*job.svg, job.width, job.height),
+               job.stretched};
         lock.lock();
         --running_;
         done_.push_back(std::move(d));

@@ -27,6 +27,7 @@ class RasterWorker {
     struct Done {
         std::string key;
         ImageResult result;
+        bool stretched = false;
     };
 
     // Jobs kept waiting at most; older ones come back unmade with this error.

@@ -58,6 +58,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::draw(const DrawList& list, const Rect& view) {
     sprites_.collect();
+    refine_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     // The view gets the background; only the bars around it (often none) are filled apart, so
@@ -133,6 +134,9 @@ void SceneRenderer::drawSprite(const DrawCommand& c) {
     if (pic.texture == nullptr) {
         return;
     }
+    if (!pic.exact) {
+        refine_ = true;
+    }
     setMods(pic.texture, c.color);
     // A rotated copy leaves transparent corners, so only unrotated opaque pictures skip blending.
     const bool copyOnly = pic.opaque && c.rotation == 0.0f && Color::to8(c.color.a) == 255;
@@ -177,12 +181,16 @@ int SceneRenderer::fittedFontSize(const DrawCommand& c) {
     if (c.minFontSize <= 0.0f || c.minFontSize >= c.fontSize) {
         return size;
     }
-    const auto key = std::make_tuple(std::string(c.text), size, static_cast<int>(c.rect.w),
-                                     static_cast<int>(c.rect.h), c.bold, c.wrap, lang_);
-    if (auto it = fitted_.find(key); it != fitted_.end()) {
-        return it->second;
-    }
     const int minSize = std::max(1, static_cast<int>(std::lround(c.minFontSize)));
+    auto hundredths = [&](float v) {
+        return static_cast<int>(std::lround(100.0f * v / c.fontSize));
+    };
+    const auto key =
+        std::make_tuple(std::string(c.text), lang_, c.bold, c.wrap, hundredths(c.rect.w),
+                        hundredths(c.rect.h), hundredths(c.minFontSize));
+    if (auto it = fitted_.find(key); it != fitted_.end()) {
+        return std::clamp(static_cast<int>(std::lround(it->second * c.fontSize)), minSize, size);
+    }
     auto fits = [&](int px) {
         const SDL_Point m = raster_.measure(c.text, styleFor(c, px));
         return static_cast<float>(m.x) <= c.rect.w + 0.5f &&
@@ -206,7 +214,7 @@ int SceneRenderer::fittedFontSize(const DrawCommand& c) {
     if (fitted_.size() > 4096) {
         fitted_.clear();
     }
-    fitted_.emplace(key, chosen);
+    fitted_.emplace(key, static_cast<float>(chosen) / c.fontSize);
     return chosen;
 }
 
@@ -214,11 +222,43 @@ void SceneRenderer::drawText(const DrawCommand& c) {
     if (c.text.empty() || c.fontSize <= 0.0f) {
         return;
     }
-    const TextTextureCache::Entry& e = texts_.get(c.text, styleFor(c, fittedFontSize(c)));
-    if (e.texture == nullptr) {
+    const int px = fittedFontSize(c);
+    const TextStyle exact = styleFor(c, px);
+    const TextTextureCache::Entry* e = texts_.find(c.text, exact);
+    float scale = 1.0f;
+    if (e == nullptr) {
+        // A text whose size keeps changing (growing with a dialog) is drawn from a size step
+        // and scaled, until one size has held for a few frames and gets its own picture.
+        const int step = SpriteCache::sizeStep(static_cast<float>(px));
+        std::string key = std::string(c.text) + '\x1f' + std::to_string(px);
+        // A text seen for the first time is most likely standing still: made at its size now.
+        const auto [last, firstSeen] = textSizes_.try_emplace(std::string(c.text), px);
+        last->second = px;
+        const bool settled = firstSeen || ++textRequests_[key] >= SpriteCache::kExactAfter;
+        if (settled) {
+            textRequests_.erase(key);
+            e = &texts_.get(c.text, exact);
+        } else {
+            TextStyle stepped = styleFor(c, step);
+            if (exact.wrapWidth > 0) {
+                // The box keeps its width in ems while it scales; counted in twentieths of an
+                // em, the stand-in's wrap width stays one value through the whole animation.
+                const float ems = std::round(20.0f * c.rect.w / c.fontSize) / 20.0f;
+                stepped.wrapWidth = std::max(1, static_cast<int>(ems * static_cast<float>(step)));
+            }
+            e = &texts_.get(c.text, stepped);
+            scale = static_cast<float>(px) / static_cast<float>(step);
+            refine_ = true;
+        }
+        if (textRequests_.size() > 4096 || textSizes_.size() > 4096) {
+            textRequests_.clear();
+            textSizes_.clear();
+        }
+    }
+    if (e->texture == nullptr) {
         return;
     }
-    const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+    const float w = static_cast<float>(e->width) * scale, h = static_cast<float>(e->height) * scale;
     float x = c.rect.x, y = c.rect.y;
     switch (c.hAlign) {
         case HAlign::Left:
@@ -242,9 +282,9 @@ void SceneRenderer::drawText(const DrawCommand& c) {
     }
     // Whole pixels keep the glyphs sharp.
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
-    setMods(e.texture, c.color);
+    setMods(e->texture, c.color);
     const SDL_FPoint center{c.rect.x + c.rect.w / 2 - dst.x, c.rect.y + c.rect.h / 2 - dst.y};
-    copy(renderer_, e.texture, nullptr, dst, c.rotation, false, false, &center);
+    copy(renderer_, e->texture, nullptr, dst, c.rotation, false, false, &center);
 }
 
 }  // namespace catcorp::sdl

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/assets.h"
 #include "platform/scene/draw_list.h"
@@ -37,6 +38,10 @@ class SceneRenderer {
     // has one) until the text fits its rectangle.
     int fittedFontSize(const DrawCommand& text);
 
+    // True when the last frame drew something from a stand-in (a picture or text made at
+    // another size while its own size settles): drawing a few more frames makes it exact.
+    bool wantsRefinement() const { return refine_; }
+
     SpriteCache& sprites() { return sprites_; }
     TextTextureCache& texts() { return texts_; }
     TextRasterizer& rasterizer() { return raster_; }
@@ -58,8 +63,14 @@ class SceneRenderer {
     Color background_ = Color::rgb8(0xFF, 0xF6, 0xE9);
     Color bars_ = Color::black();
     Rect currentClip_;
-    // Fitted font sizes by (text, size, box width, box height, bold, wrap).
-    std::map<std::tuple<std::string, int, int, int, bool, bool, std::string>, int> fitted_;
+    bool refine_ = false;
+    // Shrink factors of auto-sized texts by (text, language, bold, wrap, box width and height
+    // and minimum size relative to the font size, in hundredths): a text growing with its box
+    // (a dialog popping open) keeps its factor, so it is fitted once.
+    std::map<std::tuple<std::string, std::string, bool, bool, int, int, int>, float> fitted_;
+    // Frames a text was asked for at a size not made yet, and each text's last size.
+    std::map<std::string, int> textRequests_;
+    std::unordered_map<std::string, int> textSizes_;
 };
 
 }  // namespace catcorp::sdl

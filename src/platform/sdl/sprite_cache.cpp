@@ -110,6 +110,10 @@ SpriteCache::Want SpriteCache::want(std::string_view name, const Source& src, fl
     if (map_.count(exact) != 0 || pending_.count(exact) != 0) {
         return {std::move(exact), exactW, exactH, true};
     }
+    // A picture seen for the first time is most likely standing still: give it its size now.
+    if (src.resident.empty()) {
+        return {std::move(exact), exactW, exactH, true};
+    }
     if (int& seen = exactRequests_[exact]; ++seen >= kExactAfter) {
         exactRequests_.erase(exact);
         return {std::move(exact), exactW, exactH, true};
@@ -131,6 +135,10 @@ SpriteCache::Want SpriteCache::want(std::string_view name, const Source& src, fl
     }
     w = std::min(w, 8192);
     h = std::min(h, 8192);
+    if (w == exactW && h == exactH) {
+        exactRequests_.erase(exact);
+        return {std::move(exact), exactW, exactH, true};
+    }
     return {std::string(name) + '@' + std::to_string(w) + 'x' + std::to_string(h), w, h, false};
 }
 
@@ -176,7 +184,7 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
             return *p;
         }
         ++rasterisations_;
-        return insert(key, name, src, loadImageFile(src.file.string()));
+        return insert(key, name, src, loadImageFile(src.file.string()), true);
     }
     const Want w = want(name, src, pixelW, pixelH);
     if (const Picture* p = find(w.key)) {
@@ -193,7 +201,8 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
     ++rasterisations_;
     return insert(w.key, name, src,
                   w.stretched ? rasterizeSvgTextStretched(*src.svgText, w.w, w.h)
-                              : rasterizeSvgText(*src.svgText, w.w, w.h));
+                              : rasterizeSvgText(*src.svgText, w.w, w.h),
+                  w.stretched);
 }
 
 std::size_t SpriteCache::collect() {
@@ -212,15 +221,16 @@ std::size_t SpriteCache::collect() {
             continue;
         }
         ++rasterisations_;
-        insert(d.key, name, source(name), d.result);
+        insert(d.key, name, source(name), d.result, d.stretched);
         ++arrived;
     }
     return arrived;
 }
 
 const SpriteCache::Picture& SpriteCache::insert(const std::string& key, std::string_view name,
-                                                Source& src, const ImageResult& img) {
+                                                Source& src, const ImageResult& img, bool exact) {
     Picture pic;
+    pic.exact = exact;
     if (!img) {
         logWarningOnce("sprites", src.file.string() + ": " + img.error);
     } else if (SurfacePtr s = rgbaToSurface(img.image)) {

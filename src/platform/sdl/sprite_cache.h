@@ -37,6 +37,8 @@ class SpriteCache {
         // Every pixel fully opaque (backgrounds): drawn without blending when not faded, which
         // in the software renderer is a plain copy.
         bool opaque = false;
+        // Made at exactly the size it was asked for (a stand-in or size step is not).
+        bool exact = false;
     };
 
     SpriteCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> roots,
@@ -90,7 +92,7 @@ class SpriteCache {
     Want want(std::string_view name, const Source& src, float pixelW, float pixelH);
     const Picture* find(const std::string& key);
     const Picture& insert(const std::string& key, std::string_view name, Source& src,
-                          const ImageResult& img);
+                          const ImageResult& img, bool exact);
     const Picture* standIn(const Source& src, int w, int h);
     void evict();
 

@@ -145,6 +145,16 @@ std::string TextTextureCache::keyOf(std::string_view text, const TextStyle& styl
     return key;
 }
 
+const TextTextureCache::Entry* TextTextureCache::find(std::string_view text,
+                                                      const TextStyle& style) {
+    auto it = map_.find(keyOf(text, style));
+    if (it == map_.end()) {
+        return nullptr;
+    }
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return &it->second->entry;
+}
+
 const TextTextureCache::Entry& TextTextureCache::get(std::string_view text,
                                                      const TextStyle& style) {
     std::string key = keyOf(text, style);

@@ -80,6 +80,8 @@ class TextTextureCache {
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
     const Entry& get(std::string_view text, const TextStyle& style);
+    // The entry when it is already made, else null (nothing is drawn or created).
+    const Entry* find(std::string_view text, const TextStyle& style);
 
     std::size_t size() const { return map_.size(); }
     std::size_t pixels() const { return pixels_; }
