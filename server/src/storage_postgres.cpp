@@ -174,7 +174,8 @@ Result<std::unique_ptr<Storage>> openPostgres(const Settings& settings) {
     if (!first)
         return first.error();
     auto storage = std::make_unique<PgStorage>(
-        settings.databaseUrl, static_cast<std::size_t>(std::max(1, settings.poolSize)));
+        settings.databaseUrl,
+        static_cast<std::size_t>(settings.poolSize > 0 ? settings.poolSize : 32));
     storage->pool().add(std::move(first).value());
     Status schema = storage->transaction(TxMode::Write, [](Connection& c) -> Status {
         // Several servers may start at once against one database: let one create the schema.

@@ -160,7 +160,7 @@ class SqliteStorage final : public Storage {
     SqliteStorage(std::string path, Settings settings)
         : path_(std::move(path)),
           settings_(std::move(settings)),
-          pool_(static_cast<std::size_t>(std::max(1, settings_.poolSize)),
+          pool_(static_cast<std::size_t>(settings_.poolSize > 0 ? settings_.poolSize : 8),
                 [this]() -> std::unique_ptr<SqliteConnection> {
                     auto c = connect(path_, settings_);
                     return c ? std::move(c).value() : nullptr;

@@ -64,7 +64,9 @@ struct Settings {
     // SQLite file "catcorp.sqlite3" in dataDir.
     std::string dataDir = ".";
     std::string databaseUrl;
-    int poolSize = 8;  // connections kept open
+    // Connections kept open: SQLite readers beside the one writer, or PostgreSQL connections.
+    // 0 = 8 for SQLite, 32 for PostgreSQL (where every request holds one for its round trips).
+    int poolSize = 0;
     Durability durability = Durability::Full;
     int busyTimeoutMs = 5000;
 
