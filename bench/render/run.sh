@@ -21,3 +21,6 @@ still() {
 }
 still --scene bench --settle 3 --seconds 10
 still --scene game --settle 5 --seconds 10
+
+echo "-- a dialog popping open over the benchmark screen (frame CPU, main thread)"
+SDL_VIDEODRIVER=dummy "$BIN/catcorp-pop-bench"

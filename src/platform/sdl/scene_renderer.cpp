@@ -15,8 +15,15 @@ void setMods(SDL_Texture* t, const Color& c) {
     SDL_SetTextureAlphaMod(t, Color::to8(c.a));
 }
 
+// In SDL's software renderer a smooth (linear) scaled copy with blending goes through a
+// temporary surface on every call and costs several times a nearest-pixel one. Pictures at
+// rest are made at their exact size and copied one to one, so only stand-ins in motion (a
+// popping dialog) are scaled there: they take the fast path. Rotations stay smooth.
 void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
-          float rotation, bool flipX, bool flipY, const SDL_FPoint* center) {
+          float rotation, bool flipX, bool flipY, const SDL_FPoint* center, bool software) {
+    if (software) {
+        SDL_SetTextureScaleMode(t, rotation == 0.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     if (rotation == 0.0f && !flipX && !flipY) {
         SDL_RenderCopyF(r, t, src, &dst);
         return;
@@ -39,6 +46,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetPaths& paths, Fo
                    return roots;
                }()),
       texts_(renderer, raster_) {
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
     if (s != nullptr) {
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
@@ -147,10 +157,11 @@ void SceneRenderer::drawSprite(const DrawCommand& c) {
                            pic.height};
         SDL_FRect d = toSdl(dst);
         d.w = dst.w * c.fill;
-        copy(renderer_, pic.texture, &src, d, c.rotation, c.flipX, c.flipY, &center);
+        copy(renderer_, pic.texture, &src, d, c.rotation, c.flipX, c.flipY, &center, software_);
         return;
     }
-    copy(renderer_, pic.texture, nullptr, toSdl(dst), c.rotation, c.flipX, c.flipY, &center);
+    copy(renderer_, pic.texture, nullptr, toSdl(dst), c.rotation, c.flipX, c.flipY, &center,
+         software_);
 }
 
 void SceneRenderer::drawFill(const DrawCommand& c) {
@@ -161,7 +172,7 @@ void SceneRenderer::drawFill(const DrawCommand& c) {
     SDL_FRect d = toSdl(c.rect);
     d.w *= std::clamp(c.fill, 0.0f, 1.0f);
     const SDL_FPoint center{c.rect.w / 2, c.rect.h / 2};
-    copy(renderer_, white_, nullptr, d, c.rotation, false, false, &center);
+    copy(renderer_, white_, nullptr, d, c.rotation, false, false, &center, software_);
 }
 
 TextStyle SceneRenderer::styleFor(const DrawCommand& c, int pixelSize) const {
@@ -284,7 +295,7 @@ void SceneRenderer::drawText(const DrawCommand& c) {
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
     setMods(e->texture, c.color);
     const SDL_FPoint center{c.rect.x + c.rect.w / 2 - dst.x, c.rect.y + c.rect.h / 2 - dst.y};
-    copy(renderer_, e->texture, nullptr, dst, c.rotation, false, false, &center);
+    copy(renderer_, e->texture, nullptr, dst, c.rotation, false, false, &center, software_);
 }
 
 }  // namespace catcorp::sdl

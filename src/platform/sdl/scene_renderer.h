@@ -64,6 +64,7 @@ class SceneRenderer {
     Color bars_ = Color::black();
     Rect currentClip_;
     bool refine_ = false;
+    bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
     // Shrink factors of auto-sized texts by (text, language, bold, wrap, box width and height
     // and minimum size relative to the font size, in hundredths): a text growing with its box
     // (a dialog popping open) keeps its factor, so it is fitted once.

@@ -17,9 +17,9 @@ FontCache::FontCache() {
 }
 
 FontCache::~FontCache() {
-    for (auto& [key, f] : fonts_) {
-        if (f != nullptr) {
-            TTF_CloseFont(f);
+    for (auto& [key, open] : fonts_) {
+        if (open.font != nullptr) {
+            TTF_CloseFont(open.font);
         }
     }
     if (ready_) {
@@ -32,23 +32,31 @@ TTF_Font* FontCache::font(std::string_view lang, bool bold, int pixelSize) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, 1, 1024);
-    const std::string family(fontFamilyForLanguage(lang));
-    const auto key = std::make_tuple(family, bold, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) {
-        return it->second;
-    }
-    const FontFace& face = fontForLanguage(lang, bold);
-    TTF_Font* f = nullptr;
-    if (!face.file.empty()) {
-        f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-        if (f == nullptr) {
-            logWarningOnce("fonts", "cannot open " + face.file + ": " + TTF_GetError());
+    auto key = std::make_pair(std::string(fontFamilyForLanguage(lang)), bold);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        Open open;
+        const FontFace& face = fontForLanguage(lang, bold);
+        if (!face.file.empty()) {
+            open.font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+            open.size = pixelSize;
+            if (open.font == nullptr) {
+                logWarningOnce("fonts", "cannot open " + face.file + ": " + TTF_GetError());
+            }
+        } else {
+            logWarningOnce("fonts", "no font found on this system; text is not drawn");
         }
-    } else {
-        logWarningOnce("fonts", "no font found on this system; text is not drawn");
+        it = fonts_.emplace(std::move(key), open).first;
     }
-    fonts_.emplace(key, f);
-    return f;
+    Open& open = it->second;
+    if (open.font != nullptr && open.size != pixelSize) {
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            logWarningOnce("fonts", std::string("cannot size a font: ") + TTF_GetError());
+            return nullptr;
+        }
+        open.size = pixelSize;
+    }
+    return open.font;
 }
 
 namespace {

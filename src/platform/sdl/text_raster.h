@@ -29,7 +29,9 @@ struct TextStyle {
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
-// Opens fonts on demand and keeps them open. Keeps SDL_ttf initialised while it lives.
+// Opens each face once and keeps it open, set to the size asked for last (changing the size
+// of an open face costs far less than opening the face again). Keeps SDL_ttf initialised
+// while it lives.
 class FontCache {
   public:
     FontCache();
@@ -37,12 +39,17 @@ class FontCache {
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
+    // The face for the language and weight at this pixel size, valid until the next call.
     // Null when no font can be opened (logged once).
     TTF_Font* font(std::string_view lang, bool bold, int pixelSize);
 
   private:
+    struct Open {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
     bool ready_ = false;
-    std::map<std::tuple<std::string, bool, int>, TTF_Font*> fonts_;
+    std::map<std::pair<std::string, bool>, Open> fonts_;
 };
 
 // Lays out and rasterises text. Sizes are whole pixels.
