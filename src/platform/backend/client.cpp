@@ -35,6 +35,7 @@ Client::~Client() {
         stopping_ = true;
     }
     wake_.notify_all();
+    transport_->cancel();
     for (auto& t : workers_)
         t.join();
     std::deque<Job> left;
@@ -282,7 +283,10 @@ void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
             const bool samePlayer = session_ && session_->playerId == job.playerId;
             const bool renewed = error.status == 401 && samePlayer;
             const bool retry = (wire::retryable(error) || renewed) && samePlayer && !stopping_;
-            if (!samePlayer && wire::retryable(error)) {
+            if (stopping_ && wire::retryable(error)) {
+                error = {0, "shutdown",
+                         "the backend client was closed before the save was answered"};
+            } else if (!samePlayer && wire::retryable(error)) {
                 error = {error.status, "logged_out",
                          "signed out before the save reached the server"};
             }

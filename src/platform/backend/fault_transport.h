@@ -64,6 +64,7 @@ class FaultTransport final : public Transport {
     FaultCounts counts() const;
 
     WireResponse send(const WireRequest& request) override;
+    void cancel() override { inner_->cancel(); }
 
   private:
     Fault next(const WireRequest& request);

@@ -54,8 +54,22 @@ void HttpTransport::giveBack(std::unique_ptr<httplib::Client> client) {
     idle_.push_back(std::move(client));
 }
 
+void HttpTransport::cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    // Shuts the sockets down under the running requests, which then fail in their own threads.
+    for (httplib::Client* client : busy_)
+        client->stop();
+}
+
 WireResponse HttpTransport::send(const WireRequest& request) {
     auto client = borrow();
+    {
+        std::lock_guard lock(mutex_);
+        if (cancelled_)
+            return WireResponse{0, {}, "cancelled: the client is closing"};
+        busy_.insert(client.get());
+    }
     httplib::Headers headers;
     if (!request.bearer.empty())
         headers.emplace("Authorization", "Bearer " + request.bearer);
@@ -64,6 +78,10 @@ WireResponse HttpTransport::send(const WireRequest& request) {
     httplib::Result result = request.method == "GET"
                                  ? client->Get(path, headers)
                                  : client->Post(path, headers, request.body, "application/json");
+    {
+        std::lock_guard lock(mutex_);
+        busy_.erase(client.get());
+    }
     WireResponse response;
     if (result) {
         response.status = result->status;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class HttpTransport final : public Transport {
     ~HttpTransport() override;
 
     WireResponse send(const WireRequest& request) override;
+    void cancel() override;
 
     const std::string& url() const { return url_; }
 
@@ -41,6 +43,8 @@ class HttpTransport final : public Transport {
     HttpOptions options_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<httplib::Client>> idle_;
+    std::set<httplib::Client*> busy_;
+    bool cancelled_ = false;
 };
 
 }  // namespace catcorp::backend

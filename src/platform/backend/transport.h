@@ -25,6 +25,10 @@ class Transport {
   public:
     virtual ~Transport() = default;
     virtual WireResponse send(const WireRequest& request) = 0;
+    // Makes the requests on the wire fail at once instead of waiting out their time-outs, and
+    // every later one too: the client calls it when it closes, so that quitting the game never
+    // hangs on a server that does not answer. A transport serves one client for its life.
+    virtual void cancel() {}
 };
 
 }  // namespace catcorp::backend
