@@ -30,6 +30,10 @@ class Display {
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
     // Honours DeviceInfo's keep-screen-awake switch (screen saver off while set).
     virtual void setKeepScreenAwake(bool /*awake*/) {}
+    // A text field has the keyboard focus (active) or lost it: start or stop taking text from
+    // the keyboard, and show or hide the on-screen keyboard. `area` is the field, window
+    // pixels, so that the keyboard (or its candidate window) keeps clear of it.
+    virtual void setTextInput(bool /*active*/, const Rect& /*area*/) {}
 };
 
 }  // namespace catcorp

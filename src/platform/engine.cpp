@@ -79,7 +79,9 @@ void Engine::attachGallery(std::unique_ptr<Gallery> gallery) {
 void Engine::attachDisplay(Display* display) {
     display_ = display;
     keepAwakeSent_ = false;
+    textInputSent_ = false;
     syncDisplay();
+    syncTextInput();
     scene_.markDirty();
 }
 
@@ -99,6 +101,22 @@ void Engine::syncDisplay() {
         lastKeepAwake_ = awake;
         keepAwakeSent_ = true;
     }
+}
+
+// The keyboard follows the focus of the text fields: asked for when a field gains it, put
+// away when it is lost, told again when the field moves. Sent at once after attaching, so a
+// window that takes text by default stops until a field wants it.
+void Engine::syncTextInput() {
+    if (!display_)
+        return;
+    bool active = scene_.textInputActive();
+    Rect area = active ? scene_.textInputArea() : Rect{};
+    if (textInputSent_ && active == lastTextInput_ && area == lastTextInputArea_)
+        return;
+    display_->setTextInput(active, area);
+    lastTextInput_ = active;
+    lastTextInputArea_ = area;
+    textInputSent_ = true;
 }
 
 void Engine::setPaused(bool paused) {
@@ -158,6 +176,7 @@ bool Engine::frame(double dt) {
     loop_.tick(dt);
     tweens_.update(dt);
     scene_.update(dt);
+    syncTextInput();
 
     if (preferences_->dirty())
         preferences_->save();

@@ -115,6 +115,7 @@ class Engine {
 
   private:
     void syncDisplay();
+    void syncTextInput();
 
     std::filesystem::path dataDir_;
     std::unique_ptr<Clock> clock_;
@@ -140,6 +141,9 @@ class Engine {
     Rect lastSafeArea_;
     bool lastKeepAwake_ = false;
     bool keepAwakeSent_ = false;
+    bool textInputSent_ = false;
+    bool lastTextInput_ = false;
+    Rect lastTextInputArea_;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool shutDown_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -38,7 +39,31 @@ struct HoverEvent {
     Vec2 position;
 };
 
-using InputEvent = std::variant<PointerEvent, WheelEvent, BackKeyEvent, HoverEvent>;
+// Text typed on a physical or on-screen keyboard, as UTF-8 (a whole Korean syllable once the
+// keyboard has composed it). It goes to the focused text field; without one it is dropped.
+struct TextInputEvent {
+    std::string text;
+};
+
+// The keyboard's text still being composed (a Korean syllable in the making): shown in the
+// focused field after its text, not yet part of it. Empty when the composition ended.
+struct TextCompositionEvent {
+    std::string text;
+};
+
+// The editing keys of the focused text field.
+enum class EditKey {
+    Backspace,  // removes the last character
+    Enter,      // submits the field
+    Tab,        // moves to the next field (the previous one with shift)
+};
+struct EditKeyEvent {
+    EditKey key = EditKey::Enter;
+    bool shift = false;
+};
+
+using InputEvent = std::variant<PointerEvent, WheelEvent, BackKeyEvent, HoverEvent, TextInputEvent,
+                                TextCompositionEvent, EditKeyEvent>;
 
 // One finger as the game sees it during a frame.
 struct Touch {

@@ -9,6 +9,7 @@
 #include "platform/scene/collider.h"
 #include "platform/scene/graphic.h"
 #include "platform/scene/image.h"
+#include "platform/scene/input_field.h"
 #include "platform/scene/scroll_view.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
@@ -185,6 +186,7 @@ void Scene::clear() {
     camera_.scene_ = this;
     camera_.setViewport(viewport);
     press_.reset();
+    setFocus(nullptr);
     markDirty();
 }
 
@@ -444,6 +446,14 @@ void Scene::dispatch(const InputEvent& event) {
                 break;
             }
         }
+    } else if (const auto* t = std::get_if<TextInputEvent>(&event)) {
+        if (InputField* field = focusedField())
+            field->insert(t->text);
+    } else if (const auto* c = std::get_if<TextCompositionEvent>(&event)) {
+        if (InputField* field = focusedField())
+            field->setComposition(c->text);
+    } else if (const auto* k = std::get_if<EditKeyEvent>(&event)) {
+        handleEditKey(*k);
     }
 }
 
@@ -463,6 +473,14 @@ void Scene::handlePointer(const PointerEvent& e) {
                 handlePointer(lost);
             }
             Node* hit = raycastUI(e.position);
+            if (InputField* field = focusedField()) {
+                // A press outside the focused field puts the keyboard away.
+                bool inside = false;
+                for (Node* n = hit; n && !inside; n = n->parent())
+                    inside = n == &field->node();
+                if (!inside)
+                    setFocus(nullptr);
+            }
             if (!hit)
                 return;
             auto p = std::make_unique<Press>();
@@ -570,6 +588,7 @@ void Scene::update(double dt) {
             it.c->update(dt);
     }
     flushDestroyed();
+    dropLostFocus();
 }
 
 void Scene::scheduleDestroy(Node& node) {

@@ -18,6 +18,7 @@ namespace catcorp {
 
 class Localization;
 class Collider2D;
+class InputField;
 
 // A text the player can see right now, with where it is on screen.
 struct VisibleText {
@@ -88,9 +89,23 @@ class Scene {
     // it is inside the viewport (and inside the scroll view that clips it).
     bool isVisible(const Node& node) const;
 
+    // --- keyboard focus
+    // The text field that typed text and editing keys go to; null when none. A press anywhere
+    // outside it, or the field going away (hidden, destroyed, made non-interactable), ends it.
+    InputField* focusedField() const;
+    // Moves the focus (null clears it); the fields are told.
+    void setFocus(InputField* field);
+    // Tab: the next interactable shown field in the order of the interface tree (the previous one when
+    // `backwards`), wrapping around. Returns false when there is none.
+    bool focusNext(bool backwards = false);
+    // While a field has the focus the on-screen keyboard should be up; `textInputArea` is the
+    // field's rectangle in window pixels (a keyboard must not cover it).
+    bool textInputActive() const { return focusedField() != nullptr; }
+    Rect textInputArea() const;
+
     // --- frame work
     // Routes one input event to interface components (press, click, drag; the wheel scrolls
-    // the list under the pointer).
+    // the list under the pointer; text and editing keys go to the focused field).
     void dispatch(const InputEvent& event);
     // Component updates, then removes nodes whose destroy() was called.
     void update(double dt);
@@ -116,6 +131,8 @@ class Scene {
     void scheduleDestroy(Node& node);
     void flushDestroyed();
     void handlePointer(const PointerEvent& e);
+    void handleEditKey(const EditKeyEvent& e);
+    void dropLostFocus();
 
     std::unique_ptr<Node> world_;
     std::unique_ptr<Node> canvasRoot_;
@@ -127,6 +144,8 @@ class Scene {
     std::uint64_t drawnRevision_ = 0;
     std::vector<std::pair<Node*, std::weak_ptr<const int>>> toDestroy_;
     std::unique_ptr<Press> press_;
+    InputField* focus_ = nullptr;
+    std::weak_ptr<const int> focusLife_;
 };
 
 }  // namespace catcorp
