@@ -37,11 +37,23 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
+SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event typed(Uint32 type, const char* utf8) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT) {
+        SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+    } else {
+        SDL_strlcpy(e.edit.text, utf8, sizeof(e.edit.text));
+    }
     return e;
 }
 
@@ -76,6 +88,16 @@ std::string describe(const InputEvent& ev) {
     }
     if (const auto* w = std::get_if<WheelEvent>(&ev)) {
         return "wheel " + std::to_string(static_cast<int>(w->delta));
+    }
+    if (const auto* t = std::get_if<TextInputEvent>(&ev)) {
+        return "text " + t->text;
+    }
+    if (const auto* c = std::get_if<TextCompositionEvent>(&ev)) {
+        return "composing " + c->text;
+    }
+    if (const auto* k = std::get_if<EditKeyEvent>(&ev)) {
+        static const char* keys[] = {"backspace", "enter", "tab"};
+        return std::string("key ") + keys[static_cast<int>(k->key)] + (k->shift ? " shift" : "");
     }
     return "back";
 }
@@ -127,6 +149,14 @@ TEST(InputMapper, SdlEventsBecomeTheGamesUnifiedInput) {
         {"Escape and the Android back key are the back key; held-key repeats are not",
          {key(SDLK_ESCAPE), key(SDLK_ESCAPE, 1), key(SDLK_AC_BACK), key(SDLK_SPACE)},
          {"back", "back"}},
+        {"typed text and the composition in the making travel as UTF-8",
+         {typed(SDL_TEXTEDITING, "가"), typed(SDL_TEXTEDITING, "강"), typed(SDL_TEXTEDITING, ""),
+          typed(SDL_TEXTINPUT, "강"), typed(SDL_TEXTINPUT, "a")},
+         {"composing 가", "composing 강", "composing ", "text 강", "text a"}},
+        {"editing keys: backspace repeats while held, enter and tab do not; shift travels",
+         {key(SDLK_BACKSPACE), key(SDLK_BACKSPACE, 1), key(SDLK_RETURN), key(SDLK_RETURN, 1),
+          key(SDLK_KP_ENTER), key(SDLK_TAB, 0, KMOD_LSHIFT), key(SDLK_TAB, 1), key(SDLK_a)},
+         {"key backspace", "key backspace", "key enter", "key enter", "key tab shift"}},
         {"wheel up is positive, also on flipped (natural) scrolling",
          {mouseMotion(3, 4), wheel(2, false), wheel(-1, true)},
          {"hover 3,4", "wheel 2", "wheel 1"}},

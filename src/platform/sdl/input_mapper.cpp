@@ -115,11 +115,42 @@ void InputMapper::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             if (e.key.repeat == 0 &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                 out.push_back(BackKeyEvent{});
+            } else {
+                translateEditKey(e.key, out);
             }
+            break;
+        case SDL_TEXTINPUT:
+            out.push_back(TextInputEvent{e.text.text});
+            break;
+        case SDL_TEXTEDITING:
+            out.push_back(TextCompositionEvent{e.edit.text});
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 cancelAll(out);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void InputMapper::translateEditKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE:
+            // Held down, it goes on deleting.
+            out.push_back(EditKeyEvent{EditKey::Backspace, shift});
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (key.repeat == 0) {
+                out.push_back(EditKeyEvent{EditKey::Enter, shift});
+            }
+            break;
+        case SDLK_TAB:
+            if (key.repeat == 0) {
+                out.push_back(EditKeyEvent{EditKey::Tab, shift});
             }
             break;
         default:

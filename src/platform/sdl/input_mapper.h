@@ -8,7 +8,8 @@
 
 // Turns SDL's mouse, touch, wheel and key events into the game's unified input: the primary
 // finger (or the left mouse button) as finger 0, a second finger as finger 1 for pinching, the
-// wheel, and the back key (Escape on desktop, the Android back key).
+// wheel, the back key (Escape on desktop, the Android back key), and for text fields the typed
+// text, the input method's composition and the editing keys (backspace, enter, tab).
 namespace catcorp::sdl {
 
 class InputMapper {
@@ -28,6 +29,7 @@ class InputMapper {
     static void setHints();
 
   private:
+    static void translateEditKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
     Vec2 fromWindow(int x, int y) const;
     Vec2 fromTouch(float nx, float ny) const;
     int slotOf(SDL_FingerID id) const;

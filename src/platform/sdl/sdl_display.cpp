@@ -142,6 +142,25 @@ std::string SdlDisplay::screenshot(const std::filesystem::path& file) {
     return writePng(image, file.string());
 }
 
+void SdlDisplay::setTextInput(bool active, const Rect& area) {
+    if (window_ == nullptr) {
+        return;  // headless: scripts type through the engine's input directly
+    }
+    if (!active) {
+        SDL_StopTextInput();
+        return;
+    }
+    // The candidate window of an input method goes next to this rectangle, in window units.
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    windowSizes(ww, wh, pw, ph);
+    const float sx = pw > 0 ? static_cast<float>(ww) / static_cast<float>(pw) : 1.0f;
+    const float sy = ph > 0 ? static_cast<float>(wh) / static_cast<float>(ph) : 1.0f;
+    SDL_Rect r{static_cast<int>(area.x * sx), static_cast<int>(area.y * sy),
+               static_cast<int>(area.w * sx), static_cast<int>(area.h * sy)};
+    SDL_SetTextInputRect(&r);
+    SDL_StartTextInput();  // on phones this brings up the on-screen keyboard
+}
+
 void SdlDisplay::setKeepScreenAwake(bool awake) {
     if (window_ == nullptr) {
         return;

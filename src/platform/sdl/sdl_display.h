@@ -36,6 +36,7 @@ class SdlDisplay final : public Display {
     void render(const DrawList& commands, const Rect& viewport) override;
     std::string screenshot(const std::filesystem::path& file) override;
     void setKeepScreenAwake(bool awake) override;
+    void setTextInput(bool active, const Rect& area) override;
 
     // The last frame's pixels (redrawn from the kept draw list in a window, whose back buffer
     // is gone after presenting).
