@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
+#include "platform/scene/input_field.h"
 #include "platform/scene/scroll_view.h"
 #include "platform/scene/text.h"
 #include "platform/script/script.h"
@@ -285,6 +286,49 @@ TEST_F(ScriptPlayerTest, BackKeyWheelAndPinchReachTheGame) {
     EXPECT_EQ(secondFinger.front(), TouchPhase::Began);
     EXPECT_EQ(secondFinger.back(), TouchPhase::Ended);
     EXPECT_EQ(okClicks_, 0) << "a pinch over a button is not a click";
+}
+
+TEST_F(ScriptPlayerTest, TypeAndKeyFeedTheFocusedFieldAndNeedOne) {
+    Node& canvas = engine_->scene().canvasRoot();
+    auto field = [&](const char* name, float y) -> InputField& {
+        Node& node = canvas.createChild(name);
+        node.setPosition(Vec2{0, y});
+        node.setSize({600, 100});
+        node.add<Image>();
+        InputField& f = node.add<InputField>();
+        Node& text = node.createChild("Text");
+        text.stretchToParent();
+        f.setTextComponent(&text.add<Text>(""));
+        return f;
+    };
+    InputField& name = field("Name", 750);        // script point 540 210
+    InputField& password = field("Password", 550);  // script point 540 410
+    password.setPassword(true);
+    std::string submitted;
+    password.onSubmit = [&](const std::string& t) { submitted = t; };
+
+    ASSERT_EQ(play("tap 540 210\n"
+                   "type \"냥냥\"\n"
+                   "key backspace\n"
+                   "type ceo\n"
+                   "key tab\n"
+                   "type \"pw 1\"\n"
+                   "expect-text Canvas/Password \"••••\"\n"
+                   "key enter\n"
+                   "expect-text Canvas/Name \"냥ceo\"\n"),
+              ScriptStatus::Passed)
+        << player_->failure().describe();
+    EXPECT_EQ(name.text(), "냥ceo");
+    EXPECT_EQ(submitted, "pw 1");
+    EXPECT_EQ(engine_->scene().focusedField(), nullptr);
+
+    // Enter ended the focus: typing now is a mistake in the script, not a silent no-op.
+    EXPECT_EQ(play("type more"), ScriptStatus::Failed);
+    EXPECT_EQ(player_->failure().line, 1);
+    EXPECT_NE(player_->failure().message.find("no text field has the focus"), std::string::npos)
+        << player_->failure().message;
+    EXPECT_EQ(play("key enter"), ScriptStatus::Failed);
+    EXPECT_EQ(name.text(), "냥ceo");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ enum class ScriptCommandKind {
     Back,              // back                         the back key
     Wheel,             // wheel X Y NOTCHES            mouse wheel at a point (+ = up / zoom in)
     Pinch,             // pinch X Y FROM TO [DURATION] two fingers around a point, spread apart
+    Type,              // type TEXT                    types TEXT into the focused text field
+    Key,               // key enter|backspace|tab      an editing key for the focused field
     Wait,              // wait DURATION                let game time pass, frame by frame
     WaitUntilSeen,     // wait-until-seen TEXT [TIMEOUT]
     WaitUntilVisible,  // wait-until-visible PATH [TIMEOUT]
@@ -49,7 +51,7 @@ struct ScriptCommand {
     double seconds = 0;    // wait, advance, drag and pinch duration, wait-until timeout
     double amount = 0;     // wheel notches; pinch: finger distance at the start
     double amountEnd = 0;  // pinch: finger distance at the end (canvas units)
-    std::string target;    // node path, text to find, screenshot name, echo text
+    std::string target;    // node path, text to find or type, key name, screenshot name, echo text
     std::string text;      // expected text of expect-text
 };
 

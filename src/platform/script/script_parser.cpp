@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -104,7 +105,10 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 // What a command takes after its name.
-enum class Arg { Point, Number, Duration, OptionalDuration, Path, Text, Name };
+enum class Arg { Point, Number, Duration, OptionalDuration, Path, Text, Name, Key };
+
+// The editing keys `key` knows.
+constexpr std::array<std::string_view, 3> kEditKeys = {"enter", "backspace", "tab"};
 
 struct CommandSpec {
     std::string_view name;
@@ -123,6 +127,8 @@ const std::vector<CommandSpec>& commandSpecs() {
          {Arg::Point, Arg::Point, Arg::OptionalDuration},
          "drag X1 Y1 X2 Y2 [DURATION]"},
         {"back", ScriptCommandKind::Back, {}, "back"},
+        {"type", ScriptCommandKind::Type, {Arg::Text}, "type \"TEXT\""},
+        {"key", ScriptCommandKind::Key, {Arg::Key}, "key enter|backspace|tab"},
         {"wheel", ScriptCommandKind::Wheel, {Arg::Point, Arg::Number}, "wheel X Y NOTCHES"},
         {"pinch",
          ScriptCommandKind::Pinch,
@@ -252,10 +258,20 @@ std::string parseArguments(const CommandSpec& spec, const std::vector<Token>& to
                 } else {
                     command.text = tokens[next].text;
                 }
+                if (tokens[next].text.empty() && spec.kind == ScriptCommandKind::Type) {
+                    return "the text to type is empty" + usage();
+                }
                 if (tokens[next].text.empty() && spec.kind != ScriptCommandKind::ExpectText &&
                     spec.kind != ScriptCommandKind::Echo) {
                     return "the text to look for is empty" + usage();
                 }
+                break;
+            case Arg::Key:
+                if (tokens[next].quoted || std::find(kEditKeys.begin(), kEditKeys.end(),
+                                                     tokens[next].text) == kEditKeys.end()) {
+                    return "\"" + tokens[next].text + "\" is not a key" + usage();
+                }
+                command.target = tokens[next].text;
                 break;
             case Arg::Name:
                 if (!validScreenshotName(tokens[next].text)) {

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene/button.h"
+#include "platform/scene/input_field.h"
 #include "platform/scene/scroll_view.h"
 #include "platform/scene/text.h"
 
@@ -76,8 +77,12 @@ ScriptStatus ScriptPlayer::update(double dt) {
     while (status_ == ScriptStatus::Running && next_ < script_.commands.size()) {
         const ScriptCommand& command = script_.commands[next_];
         if (!started_) {
-            logDebug("script",
-                     script_.name + ":" + std::to_string(command.line) + ": " + command.source);
+            // What is typed may be a password: the log names the command, not the text.
+            const std::string shown =
+                command.kind == ScriptCommandKind::Type
+                    ? "type (" + std::to_string(command.target.size()) + " bytes)"
+                    : command.source;
+            logDebug("script", script_.name + ":" + std::to_string(command.line) + ": " + shown);
             started_ = true;
         }
         if (run(command, dt) == Step::NeedsFrame || status_ != ScriptStatus::Running) {
@@ -185,6 +190,28 @@ ScriptPlayer::Step ScriptPlayer::run(const ScriptCommand& command, double dt) {
                 return Step::NeedsFrame;
             }
             return Step::Done;
+
+        case ScriptCommandKind::Type:
+        case ScriptCommandKind::Key: {
+            if (phase_ > 0) {
+                return Step::Done;
+            }
+            // A tester can only type into a field that has the focus: say so instead of
+            // letting the text vanish.
+            if (scene.focusedField() == nullptr) {
+                return fail(command, "no text field has the focus (tap one first)");
+            }
+            if (command.kind == ScriptCommandKind::Type) {
+                engine_.input().push(TextInputEvent{command.target});
+            } else {
+                const EditKey key = command.target == "enter"       ? EditKey::Enter
+                                    : command.target == "backspace" ? EditKey::Backspace
+                                                                    : EditKey::Tab;
+                engine_.input().push(EditKeyEvent{key, false});
+            }
+            phase_ = 1;
+            return Step::NeedsFrame;
+        }
 
         case ScriptCommandKind::Wheel:
             if (phase_ == 0) {
