@@ -102,6 +102,10 @@ void BM_PlainSdlFrame(benchmark::State& state) {
         for (const Call& c : calls) {
             SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
             SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+            // The scaling the scene renderer uses on a screen at rest: smooth turns, and
+            // nearest-pixel (one-to-one) copies.
+            SDL_SetTextureScaleMode(
+                c.texture, c.rotation != 0.0f ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             if (c.rotation != 0.0f) {
                 SDL_RenderCopyExF(sdlr, c.texture, nullptr, &c.dst, c.rotation, nullptr,
                                   SDL_FLIP_NONE);

@@ -15,23 +15,6 @@ void setMods(SDL_Texture* t, const Color& c) {
     SDL_SetTextureAlphaMod(t, Color::to8(c.a));
 }
 
-// In SDL's software renderer a smooth (linear) scaled copy with blending goes through a
-// temporary surface on every call and costs several times a nearest-pixel one. Pictures at
-// rest are made at their exact size and copied one to one, so only stand-ins in motion (a
-// popping dialog) are scaled there: they take the fast path. Rotations stay smooth.
-void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
-          float rotation, bool flipX, bool flipY, const SDL_FPoint* center, bool software) {
-    if (software) {
-        SDL_SetTextureScaleMode(t, rotation == 0.0f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    }
-    if (rotation == 0.0f && !flipX && !flipY) {
-        SDL_RenderCopyF(r, t, src, &dst);
-        return;
-    }
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r, t, src, &dst, rotation, center, static_cast<SDL_RendererFlip>(flip));
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetPaths& paths, FontCache& fonts)
@@ -69,6 +52,8 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::draw(const DrawList& list, const Rect& view) {
     sprites_.collect();
     refine_ = false;
+    lastTurned_.swap(turned_);
+    turned_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     // The view gets the background; only the bars around it (often none) are filled apart, so
@@ -127,6 +112,37 @@ void SceneRenderer::setClip(const DrawCommand& c, const Rect& view) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+// In SDL's software renderer a smooth (linear) scaled copy with blending goes through a
+// temporary surface on every call, and a smooth rotation costs several times a nearest-pixel
+// one. Pictures at rest are made at their exact size and copied one to one; what is scaled or
+// turned from frame to frame (a popping dialog, a spinning spark) takes the fast nearest-pixel
+// path, and a rotated picture that holds still for a frame is drawn smooth again.
+void SceneRenderer::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
+                         const DrawCommand& c, bool flipX, bool flipY, const SDL_FPoint* center) {
+    if (software_) {
+        bool smooth = false;
+        if (c.rotation != 0.0f) {
+            std::string key(c.kind == DrawCommand::Kind::Text ? c.text : c.resource);
+            for (float v : {dst.x, dst.y, dst.w, dst.h, c.rotation * 10.0f}) {
+                key += ' ' + std::to_string(std::lround(v));
+            }
+            smooth = lastTurned_.count(key) != 0;
+            if (!smooth) {
+                refine_ = true;
+            }
+            turned_.insert(std::move(key));
+        }
+        SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    if (c.rotation == 0.0f && !flipX && !flipY) {
+        SDL_RenderCopyF(renderer_, t, src, &dst);
+        return;
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, t, src, &dst, c.rotation, center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
 void SceneRenderer::drawSprite(const DrawCommand& c) {
     if (c.rect.empty() || c.fill <= 0.0f) {
         return;
@@ -157,11 +173,10 @@ void SceneRenderer::drawSprite(const DrawCommand& c) {
                            pic.height};
         SDL_FRect d = toSdl(dst);
         d.w = dst.w * c.fill;
-        copy(renderer_, pic.texture, &src, d, c.rotation, c.flipX, c.flipY, &center, software_);
+        copy(pic.texture, &src, d, c, c.flipX, c.flipY, &center);
         return;
     }
-    copy(renderer_, pic.texture, nullptr, toSdl(dst), c.rotation, c.flipX, c.flipY, &center,
-         software_);
+    copy(pic.texture, nullptr, toSdl(dst), c, c.flipX, c.flipY, &center);
 }
 
 void SceneRenderer::drawFill(const DrawCommand& c) {
@@ -172,7 +187,7 @@ void SceneRenderer::drawFill(const DrawCommand& c) {
     SDL_FRect d = toSdl(c.rect);
     d.w *= std::clamp(c.fill, 0.0f, 1.0f);
     const SDL_FPoint center{c.rect.w / 2, c.rect.h / 2};
-    copy(renderer_, white_, nullptr, d, c.rotation, false, false, &center, software_);
+    copy(white_, nullptr, d, c, false, false, &center);
 }
 
 TextStyle SceneRenderer::styleFor(const DrawCommand& c, int pixelSize) const {
@@ -295,7 +310,7 @@ void SceneRenderer::drawText(const DrawCommand& c) {
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
     setMods(e->texture, c.color);
     const SDL_FPoint center{c.rect.x + c.rect.w / 2 - dst.x, c.rect.y + c.rect.h / 2 - dst.y};
-    copy(renderer_, e->texture, nullptr, dst, c.rotation, false, false, &center, software_);
+    copy(e->texture, nullptr, dst, c, false, false, &center);
 }
 
 }  // namespace catcorp::sdl

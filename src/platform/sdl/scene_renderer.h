@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/assets.h"
 #include "platform/scene/draw_list.h"
@@ -51,6 +52,8 @@ class SceneRenderer {
     void drawSprite(const DrawCommand& c);
     void drawFill(const DrawCommand& c);
     void drawText(const DrawCommand& c);
+    void copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c,
+              bool flipX, bool flipY, const SDL_FPoint* center);
     void setClip(const DrawCommand& c, const Rect& view);
     TextStyle styleFor(const DrawCommand& c, int pixelSize) const;
 
@@ -65,6 +68,9 @@ class SceneRenderer {
     Rect currentClip_;
     bool refine_ = false;
     bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
+    // Rotated draws of this frame and the last (picture, place, angle): one seen in both holds
+    // still and is drawn smooth.
+    std::unordered_set<std::string> turned_, lastTurned_;
     // Shrink factors of auto-sized texts by (text, language, bold, wrap, box width and height
     // and minimum size relative to the font size, in hundredths): a text growing with its box
     // (a dialog popping open) keeps its factor, so it is fitted once.
