@@ -53,7 +53,7 @@ void BM_SceneGraphFrame(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(f.engine->scene().buildDrawList().size());
 }
-BENCHMARK(BM_SceneGraphFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SceneGraphFrame)->Unit(benchmark::kMillisecond);
 
 // One prepared SDL call.
 struct Call {
@@ -117,7 +117,7 @@ void BM_PlainSdlFrame(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(calls.size());
 }
-BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

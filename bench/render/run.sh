@@ -9,7 +9,8 @@ BIN="$BUILD/bench/render"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 echo "-- frame cost, 300 sprites + 50 texts, 720x1280, software renderer"
-SDL_VIDEODRIVER=dummy "$BIN/catcorp-render-bench" --benchmark_min_time=3
+SDL_VIDEODRIVER=dummy "$BIN/catcorp-render-bench" --benchmark_min_time=1 --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true
 
 echo "-- still window, 10 s"
 still() {
