@@ -32,6 +32,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const Asset
             return nullptr;
         }
         SDL_SetWindowMinimumSize(d->window_, 90, 160);
+        // SDL takes text from the keyboard from the start on desktops; the game asks for it
+        // only while a text field has the focus (setTextInput).
+        SDL_StopTextInput();
         d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
         if (d->renderer_ == nullptr) {
             d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
