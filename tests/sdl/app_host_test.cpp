@@ -119,5 +119,33 @@ TEST_F(AppHostTest, HeadlessWithoutAScriptDrawsTheSceneAndSavesOneFrame) {
     EXPECT_EQ(shot.image.at(20, 20), (Rgba{255, 255, 255, 255}));
 }
 
+TEST_F(AppHostTest, AStillWindowSleepsAndDrawsOnlyWhenSomethingChanges) {
+    // A real window (SDL's dummy video driver in tests) on the system clock: the label changes
+    // once at 0.3 s and the game quits at 0.6 s. At 60 frames a second that would be 36 frames
+    // drawn; a window that sleeps while nothing moves draws the first picture and the change.
+    std::uint64_t drawn = 0, frames = 0;
+    bool changed = false;
+    AppHooks hooks;
+    hooks.build = [&changed](Engine& engine, const AppOptions& o) {
+        buildCounter(engine, o);
+        Text* label = engine.scene().find("Canvas/Count")->get<Text>();
+        engine.loop().after(0.3, [label, &changed] {
+            label->setLiteral("changed");
+            changed = true;
+        });
+        engine.loop().after(0.6, [&engine] { engine.requestQuit(); });
+    };
+    hooks.quit = [&](Engine& engine) {
+        drawn = engine.framesDrawn();
+        frames = engine.loop().frameCount();
+    };
+    const RunResult r = runApp(options_, hooks);
+    ASSERT_EQ(r.exitCode, 0) << r.report;
+    EXPECT_TRUE(changed);
+    EXPECT_GE(drawn, 2u);
+    EXPECT_LE(drawn, 5u) << "drawn only when something changed (and a refining frame or two)";
+    EXPECT_LE(frames, 15u) << "woken by the timers and the idle tick, not every 1/60 s";
+}
+
 }  // namespace
 }  // namespace catcorp::sdl
