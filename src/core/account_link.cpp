@@ -1,4 +1,6 @@
 // The account link: the running game moves into the linked account.
+#include <utility>
+
 #include "core/backend_callbacks.h"
 #include "core/game_manager.h"
 #include "core/preference_keys.h"
@@ -36,6 +38,55 @@ void ServerLogin::GoogleMergeModalClose() {
 void ServerLogin::GoogleLoginMerge() {
     GoogleMergeModalClose();
     GoogleLogin("merge");
+}
+
+void ServerLogin::CheckLinkedAccount(const std::string& playerId, bool newlyCreated) {
+    if (newlyCreated) {
+        OnMergeLoginSuccess(playerId);
+        return;
+    }
+    // The account was used before, perhaps on another device: writing this game into it
+    // would wipe that company without a word. The player chooses.
+    backend::BackendClient* client = gm_.services().backend;
+    client->readAllUserData(
+        Guard(alive_,
+              [this, playerId](const backend::UserData& data) {
+                  auto roster = data.records.find("CatData");
+                  if (roster == data.records.end()) {
+                      OnMergeLoginSuccess(playerId);
+                      return;
+                  }
+                  auto name = data.records.find("CompanyName");
+                  pendingMergePlayer_ = playerId;
+                  gm_.isModal = true;
+                  gm_.view().ShowAccountChoice(
+                      true, name != data.records.end() ? name->second.value : std::string());
+              }),
+        Guard(alive_, [this, client](const backend::Error& error) {
+            // Nothing is written into an account whose contents are unknown.
+            client->forgetCredentials();
+            RelinkGuestAfterFailedMerge("linked account not read: " + Describe(error));
+        }));
+}
+
+void ServerLogin::MergeOverwriteAccount() {
+    if (pendingMergePlayer_.empty()) {
+        return;
+    }
+    gm_.isModal = false;
+    gm_.view().ShowAccountChoice(false, {});
+    OnMergeLoginSuccess(std::exchange(pendingMergePlayer_, std::string()));
+}
+
+void ServerLogin::MergeLoadAccount() {
+    if (pendingMergePlayer_.empty()) {
+        return;
+    }
+    gm_.isModal = false;
+    gm_.view().ShowAccountChoice(false, {});
+    // The game on this device stays with its guest account; the road starts again on the
+    // linked account's session, which is signed in already.
+    gm_.view().ReloadSceneSignedIn(std::exchange(pendingMergePlayer_, std::string()));
 }
 
 void ServerLogin::OnMergeLoginSuccess(const std::string& playerId) {

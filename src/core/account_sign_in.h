@@ -1,9 +1,12 @@
 #pragma once
 
 // The account sign-in of this build, standing in for the platform's Google sign-in sheet: a
-// dialog of ours names the device's account; confirming registers it with the backend on first
-// use (or signs in to it) and yields the one-time server auth code for the linked login.
+// dialog of ours asks for the account name and password, signs in to the backend's account
+// (or registers a new one) and yields the one-time server auth code for the linked login.
+// The name and the password live in the dialog's fields only while it is open: they are
+// never logged, never stored, and the fields are emptied when the dialog closes.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,34 +16,51 @@
 namespace catcorp {
 
 class Node;
+class InputField;
+class Text;
+class Button;
 namespace backend {
 class BackendClient;
-}
+struct Error;
+}  // namespace backend
 
-class DeviceAccountSignIn final : public AccountSignIn {
+class AccountSignInDialog final : public AccountSignIn {
   public:
-    // `dialog` holds "Box/SignInBtn", "Box/CancelBtn" and "Box/Account".
-    DeviceAccountSignIn(backend::BackendClient& client, std::string deviceId);
-    ~DeviceAccountSignIn() override;
+    explicit AccountSignInDialog(backend::BackendClient& client);
+    ~AccountSignInDialog() override;
 
+    // `dialog` holds "Box/NameField" and "Box/PasswordField" (InputField), "Box/Error" (Text),
+    // and the buttons "Box/SignInBtn", "Box/RegisterBtn" and "Box/CancelBtn".
     void SetDialog(Node* dialog);
     void Authenticate(std::function<void(const std::string& authCode)> onSuccess,
                       std::function<void(const std::string& reason)> onFailure) override;
+    void SetNotice(const std::string& messageKey) override;
 
-    const std::string& accountName() const { return name_; }
     // A sign-in request is on its way to the backend.
     bool busy() const { return busy_; }
 
+    // The localisation key of the text shown for a refusal of the account sign-in.
+    static std::string ErrorKey(const backend::Error& error);
+
   private:
-    void Confirm();
+    enum class Mode { SignIn, Register };
+    void Submit(Mode mode);
     void Cancel();
+    void ShowError(const std::string& key);
+    void SetBusy(bool busy);
+    void Close();
     void Finish(bool ok, const std::string& value);
 
     backend::BackendClient& client_;
-    std::string name_;
-    std::string secret_;
     Node* dialog_ = nullptr;
+    InputField* name_ = nullptr;
+    InputField* password_ = nullptr;
+    Text* error_ = nullptr;
+    Button* buttons_[3] = {nullptr, nullptr, nullptr};
+    std::string notice_;
     bool busy_ = false;
+    // Bumped by every request and every new sign-in: a late answer to an older one is dropped.
+    std::uint64_t attempt_ = 0;
     std::function<void(const std::string&)> onSuccess_;
     std::function<void(const std::string&)> onFailure_;
     std::shared_ptr<bool> alive_;

@@ -54,6 +54,9 @@ class AccountSignIn {
     virtual ~AccountSignIn() = default;
     virtual void Authenticate(std::function<void(const std::string& authCode)> onSuccess,
                               std::function<void(const std::string& reason)> onFailure) = 0;
+    // A message (localisation key) the next sign-in shows the player when it opens: why they
+    // are asked again.
+    virtual void SetNotice(const std::string& /*messageKey*/) {}
 };
 
 }  // namespace catcorp

@@ -66,7 +66,7 @@ class GameSceneHost final : public Component {
         auto made = backend::makeBackendClient(config, engine.queue());
         if (auto* client = std::get_if<std::unique_ptr<backend::BackendClient>>(&made)) {
             backend_ = std::move(*client);
-            signIn_ = std::make_unique<DeviceAccountSignIn>(*backend_, engine.device().deviceId());
+            signIn_ = std::make_unique<AccountSignInDialog>(*backend_);
         } else {
             logError("game", "no backend: " + std::get<backend::Error>(made).message);
         }
@@ -163,17 +163,22 @@ class GameSceneHost final : public Component {
             // Not from inside the handler that asked: the run is replaced on the next frame.
             engine_.loop().after(0.0, [this] { Reload(); });
         };
+        run_->screen.onReloadSignedIn = [this](const std::string& playerId) {
+            engine_.loop().after(0.0, [this, playerId] { Reload(playerId); });
+        };
         if (signIn_ != nullptr) {
             signIn_->SetDialog(run_->screen.signInDialog());
         }
     }
 
-    void Reload() {
+    // `signedInPlayer`: the linked account whose session the new run takes over.
+    void Reload(const std::string& signedInPlayer = {}) {
         if (run_ != nullptr) {
             run_->screen.Destroy();
             run_.reset();
         }
         MakeRun();
+        run_->login.SignedInPlayerId = signedInPlayer;
         run_->gm.Start();
     }
 
@@ -184,7 +189,7 @@ class GameSceneHost final : public Component {
     DataFolderFiles files_;
     EngineAnalytics analytics_;
     std::unique_ptr<backend::BackendClient> backend_;
-    std::unique_ptr<DeviceAccountSignIn> signIn_;
+    std::unique_ptr<AccountSignInDialog> signIn_;
     std::unique_ptr<GameRun> run_;
     Node* boot_ = nullptr;
     Image* bootFill_ = nullptr;

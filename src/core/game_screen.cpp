@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
+#include "platform/scene/input_field.h"
 #include "platform/scene/node.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
@@ -253,6 +254,48 @@ void GameScreen::SetLoadingGauge(float percent, const std::string& text) {
 
 // ---------------------------------------------------------------- dialogs
 
+InputField& GameScreen::TextField(Node& parent, const std::string& name, float y,
+                                  const std::string& hintKey, bool password) {
+    Node& node = ui::Place(parent, name, {0.5f, y}, {760, 110});
+    node.add<Image>().setColor(ui::kPaper);
+    InputField& field = node.add<InputField>();
+    auto line = [&](const std::string& lineName, Color color) -> Text& {
+        Node& n = ui::Fill(node, lineName);
+        n.setSize({-48, 0});  // a margin inside the box
+        Text& t = n.add<Text>(std::string(), 40.0f);
+        t.setAlignment(HAlign::Left);
+        t.setWrap(false);
+        t.setColor(color);
+        return t;
+    };
+    // The content first: a check of the field reads what was typed, not the hint.
+    field.setTextComponent(&line("Text", ui::kInk));
+    Text& hint = line("Placeholder", Color::rgb8(0xA8, 0x98, 0x94));
+    hint.setKey(hintKey);
+    field.setPlaceholder(&hint);
+    field.setTextMeasurer(&engine_.textMeasurer());
+    field.setMaxLength(64);
+    field.setPassword(password);
+    return field;
+}
+
+void GameScreen::ShowAccountChoice(bool show, const std::string& companyName) {
+    if (show) {
+        accountChoiceText_->setKey(
+            "account_choice_message",
+            {companyName.empty() ? Localize("company_unnamed") : companyName});
+    }
+    accountChoiceDialog_->setActive(show);
+}
+
+void GameScreen::ReloadSceneSignedIn(const std::string& playerId) {
+    if (onReloadSignedIn) {
+        onReloadSignedIn(playerId);
+    } else {
+        ReloadScene();
+    }
+}
+
 void GameScreen::BuildDialogs() {
     // Terms consent.
     Node& terms = ui::Dialog(*root_, "TermsDialog", {940, 1060});
@@ -307,15 +350,30 @@ void GameScreen::BuildDialogs() {
     storyPanel_->setActive(false);
 
     // Account sign-in (the stand-in for the platform's sign-in sheet).
-    Node& signIn = ui::Dialog(*root_, "SignInDialog", {880, 640});
+    Node& signIn = ui::Dialog(*root_, "SignInDialog", {900, 1200});
     signInDialog_ = signIn.parent();
-    ui::Label(signIn, "Title", {0.5f, 0.86f}, {780, 80}, "signin_title", 48).setBold(true);
-    ui::Label(signIn, "Message", {0.5f, 0.62f}, {780, 160}, "signin_message", 34);
-    ui::Label(signIn, "Account", {0.5f, 0.43f}, {780, 70}, "", 32, true);
-    ui::MakeButton(signIn, "SignInBtn", {0.28f, 0.15f}, {340, 130}, "Common/btn-bg02", "btn_signin",
+    ui::Label(signIn, "Title", {0.5f, 0.92f}, {800, 80}, "signin_title", 48).setBold(true);
+    ui::Label(signIn, "Message", {0.5f, 0.82f}, {800, 120}, "signin_message", 32);
+    TextField(signIn, "NameField", 0.68f, "signin_name_hint", false);
+    TextField(signIn, "PasswordField", 0.56f, "signin_password_hint", true);
+    Text& signInError = ui::Label(signIn, "Error", {0.5f, 0.45f}, {800, 110}, "", 30, true);
+    signInError.setColor(Color::rgb8(0xC0, 0x39, 0x2B));
+    ui::MakeButton(signIn, "SignInBtn", {0.28f, 0.3f}, {360, 130}, "Common/btn-bg02", "btn_signin",
                    {});
-    ui::MakeButton(signIn, "CancelBtn", {0.72f, 0.15f}, {340, 130}, "Common/btn-bg01", "btn_cancel",
+    ui::MakeButton(signIn, "RegisterBtn", {0.72f, 0.3f}, {360, 130}, "Common/btn-bg04",
+                   "btn_register", {});
+    ui::MakeButton(signIn, "CancelBtn", {0.5f, 0.12f}, {360, 130}, "Common/btn-bg01", "btn_cancel",
                    {});
+
+    // The linked account already holds a company: carry on with it, or replace it.
+    Node& choice = ui::Dialog(*root_, "AccountChoiceDialog", {880, 720});
+    accountChoiceDialog_ = choice.parent();
+    accountChoiceText_ =
+        &ui::Label(choice, "Message", {0.5f, 0.68f}, {780, 300}, "account_choice_message", 34);
+    ui::MakeButton(choice, "LoadBtn", {0.5f, 0.36f}, {640, 130}, "Common/btn-bg02",
+                   "account_choice_load", [this] { login_->MergeLoadAccount(); });
+    ui::MakeButton(choice, "OverwriteBtn", {0.5f, 0.14f}, {640, 130}, "Common/btn-bg01",
+                   "account_choice_overwrite", [this] { login_->MergeOverwriteAccount(); });
 
     // Error dialog, above everything.
     Node& error = ui::Dialog(*root_, "ErrorModal", {820, 520});

@@ -21,6 +21,7 @@ class ServerLogin;
 class Text;
 class Image;
 class DebugSetting;
+class InputField;
 
 class GameScreen final : public GameView {
   public:
@@ -51,6 +52,8 @@ class GameScreen final : public GameView {
     void LoadTutorial(int number) override;
     void ShowErrorModal(const std::string& text) override;
     void ShowMergeDialog(bool show) override;
+    void ShowAccountChoice(bool show, const std::string& companyName) override;
+    void ReloadSceneSignedIn(const std::string& playerId) override;
     std::string Localize(const std::string& key) override;
     void ApplyLanguage(int languageNumber) override;
     void QuitApplication() override;
@@ -58,6 +61,8 @@ class GameScreen final : public GameView {
 
     // Set by the host: what ReloadScene and QuitApplication do.
     std::function<void()> onReload;
+    // Reload on the linked account's session that is already signed in (no new sign-in).
+    std::function<void(const std::string& playerId)> onReloadSignedIn;
     std::function<void()> onQuit;
     // The language was forced on the command line: the game's choice does not override it.
     bool languageForced = false;
@@ -72,6 +77,8 @@ class GameScreen final : public GameView {
     void BuildDialogs();
     void BuildSettings();
     void BuildDebugSetting();
+    InputField& TextField(Node& parent, const std::string& name, float y,
+                          const std::string& hintKey, bool password);
 
     Engine& engine_;
     Node& canvas_;
@@ -111,6 +118,8 @@ class GameScreen final : public GameView {
     Node* mergeDialog_ = nullptr;
     Node* storyPanel_ = nullptr;
     Node* signInDialog_ = nullptr;
+    Node* accountChoiceDialog_ = nullptr;
+    Text* accountChoiceText_ = nullptr;
     Node* debugPanel_ = nullptr;
 #ifdef CATCORP_DEVELOPER
     std::unique_ptr<DebugSetting> debug_;

@@ -48,12 +48,17 @@ class GameView {
     // Dialogs.
     virtual void ShowErrorModal(const std::string& /*text*/) {}
     virtual void ShowMergeDialog(bool /*show*/) {}
+    // The account being linked already holds a company (named): keep it or replace it.
+    virtual void ShowAccountChoice(bool /*show*/, const std::string& /*companyName*/) {}
 
     // Sound.
     virtual void SetMusicPlaying(bool /*playing*/) {}
 
     // Application.
     virtual void ReloadScene() {}
+    // Reloads the scene on the session of the linked account `playerId`, already signed in:
+    // the new road goes on without asking for the account again.
+    virtual void ReloadSceneSignedIn(const std::string& /*playerId*/) { ReloadScene(); }
     virtual void QuitApplication() {}
 };
 

@@ -1,4 +1,7 @@
 #include "core/server_login.h"
+
+#include <utility>
+
 #include "core/backend_callbacks.h"
 #include "core/game_manager.h"
 #include "core/preference_keys.h"
@@ -135,19 +138,29 @@ void ServerLogin::GoogleLogin(const std::string& kind) {
             ShowLoadingFailure(Retry::Login, "loading_failed_login");
         }
     };
+    if (!merge && !SignedInPlayerId.empty() && client != nullptr && client->isLoggedIn()) {
+        // The previous run of the scene signed in to the account already and handed over.
+        std::string playerId = std::exchange(SignedInPlayerId, std::string());
+        GoogleServerLoginId = playerId;
+        OnLoginSuccess(playerId);
+        return;
+    }
+    SignedInPlayerId.clear();
     if (signIn == nullptr || client == nullptr) {
         fail("no account sign-in on this device");
         return;
     }
     signIn->Authenticate(
         Guard(alive_,
-              [this, merge, client, fail](const std::string& authCode) {
+              [this, merge, client, signIn, fail](const std::string& authCode) {
                   is_google_login = true;
                   if (merge) {
                       client->forgetCredentials();
                   }
+                  // A launch signs in to the account this device linked: an account without a
+                  // company is a mistyped name, not a new game.
                   client->loginWithAuthCode(
-                      backend::LinkedLogin{TitleId, authCode, true},
+                      backend::LinkedLogin{TitleId, authCode, merge},
                       Guard(alive_,
                             [this, merge](const backend::LoginResult& result) {
                                 if (PreferenceStore* prefs = gm_.services().prefs) {
@@ -156,13 +169,20 @@ void ServerLogin::GoogleLogin(const std::string& kind) {
                                 }
                                 GoogleServerLoginId = result.playerId;
                                 if (merge) {
-                                    OnMergeLoginSuccess(result.playerId);
+                                    CheckLinkedAccount(result.playerId, result.newlyCreated);
                                 } else {
                                     OnLoginSuccess(result.playerId);
                                 }
                             }),
-                      Guard(alive_,
-                            [fail](const backend::Error& error) { fail(Describe(error)); }));
+                      Guard(alive_, [this, merge, signIn, fail](const backend::Error& error) {
+                          if (!merge && error.code == "not_found") {
+                              is_google_login = false;
+                              signIn->SetNotice("signin_error_no_company");
+                              GoogleLogin("");
+                              return;
+                          }
+                          fail(Describe(error));
+                      }));
               }),
         Guard(alive_, [fail](const std::string& reason) { fail(reason); }));
 }

@@ -88,6 +88,13 @@ class ServerLogin {
     void GoogleMergeModalClose();
     void GoogleLoginMerge();
     void OnMergeLoginSuccess(const std::string& playerId);
+    // The account being linked already holds a company: carry on with that company on this
+    // device, or write the running game over it.
+    void MergeLoadAccount();
+    void MergeOverwriteAccount();
+    // Set by the host when the previous run of the scene signed in to the linked account and
+    // handed its session over: the Google login then goes on with it without asking again.
+    std::string SignedInPlayerId;
 
     // The engine's pause and resume reports.
     void OnApplicationPause(bool paused);
@@ -124,6 +131,7 @@ class ServerLogin {
     void ApplyUserData(const backend::UserData& data);
     void TimeSync();
     void RelinkGuestAfterFailedMerge(const std::string& reason);
+    void CheckLinkedAccount(const std::string& playerId, bool newlyCreated);
     void After(double seconds, std::function<void()> f);
 
     GameManager& gm_;
@@ -132,6 +140,7 @@ class ServerLogin {
     Retry retry_ = Retry::Login;
     bool resetDone_ = false;
     bool userDataApplied_ = false;
+    std::string pendingMergePlayer_;
     std::shared_ptr<bool> alive_;
     std::vector<LoopHandle> timers_;
 };

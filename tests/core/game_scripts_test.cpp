@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "catcorp/server/http_server.h"
 #include "core/all_data.h"
@@ -154,6 +155,27 @@ TEST_F(GameScriptTest, AccountLinkFromTheSettingsAndTheLinkedLaunch) {
 
     sdl::RunResult again = Play("linked_launch.txt");
     EXPECT_EQ(again.exitCode, 0) << again.report;
+    // Neither the account name nor the password is kept on the device.
+    for (const char* file : {"prefs.json", "analytics.jsonl"}) {
+        std::ifstream in(dataDir_ / file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("cat.ceo"), std::string::npos) << file;
+        EXPECT_EQ(text.find("meow-meow"), std::string::npos) << file;
+    }
+
+    // Another phone: a fresh installation signs in with the same name and password, gets the
+    // company linked on the first one, and its next launch signs in to it again.
+    const std::filesystem::path firstPhone = dataDir_;
+    dataDir_ = testing::FreshTempDir("game-data-second");
+    sdl::RunResult second = Play("second_device.txt");
+    EXPECT_EQ(second.exitCode, 0) << second.report;
+    Preferences secondPrefs(dataDir_ / "prefs.json");
+    ASSERT_TRUE(secondPrefs.load());
+    EXPECT_EQ(secondPrefs.getInt("LoginPlatform"), 2);
+    sdl::RunResult secondAgain = Play("linked_launch.txt");
+    EXPECT_EQ(secondAgain.exitCode, 0) << secondAgain.report;
+    std::error_code ec;
+    std::filesystem::remove_all(firstPhone, ec);
 }
 
 TEST_F(GameScriptTest, UpdateDialogHoldsTheGauge) {
