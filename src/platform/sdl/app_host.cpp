@@ -48,6 +48,7 @@ std::unique_ptr<AppHost> AppHost::create(const AppOptions& options, std::string&
     dc.headless = options.headless;
     dc.width = options.width;
     dc.height = options.height;
+    dc.drawOnDemand = true;  // headless: pixels only for screenshots
     host->display_ = SdlDisplay::create(dc, engine->assetPaths(), error);
     if (!host->display_) {
         return nullptr;

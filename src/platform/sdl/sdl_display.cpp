@@ -49,6 +49,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const Asset
     // A window makes new picture sizes in the background so animations keep their pace;
     // headless frames stay repeatable with everything made at once.
     d->scene_->sprites().setBackgroundRasterising(!config.headless);
+    d->drawOnDemand_ = config.headless && config.drawOnDemand;
     return d;
 }
 
@@ -102,17 +103,36 @@ void SdlDisplay::keep(const DrawList& commands, const Rect& viewport) {
 }
 
 void SdlDisplay::render(const DrawList& commands, const Rect& viewport) {
+    ++frames_;
+    if (drawOnDemand_) {
+        keep(commands, viewport);
+        keptUndrawn_ = true;
+        return;
+    }
     scene_->draw(commands, viewport);
     if (window_ != nullptr) {
         keep(commands, viewport);
     }
     SDL_RenderPresent(renderer_);
-    ++frames_;
+}
+
+void SdlDisplay::drawKept() {
+    // Pictures that were moving settle on their exact size within a few draws.
+    for (int i = 0; i <= SpriteCache::kExactAfter; ++i) {
+        scene_->draw(kept_, keptView_);
+        if (!scene_->wantsRefinement()) {
+            break;
+        }
+    }
+    keptUndrawn_ = false;
 }
 
 RgbaImage SdlDisplay::readFrame() {
     RgbaImage image;
     if (surface_ != nullptr) {
+        if (keptUndrawn_) {
+            drawKept();
+        }
         image = surfaceToRgba(surface_);
     } else {
         scene_->draw(kept_, keptView_);

@@ -23,6 +23,9 @@ class SdlDisplay final : public Display {
         int width = 720;
         int height = 1280;
         std::string title = "CatCorp";
+        // Headless only: keep each frame's commands and draw them when the pixels are asked
+        // for (screenshots), so that scripts waiting through many frames pay for no drawing.
+        bool drawOnDemand = false;
     };
 
     // Null with `error` set when SDL cannot give a window or a renderer.
@@ -53,6 +56,8 @@ class SdlDisplay final : public Display {
   private:
     SdlDisplay() = default;
     void keep(const DrawList& commands, const Rect& viewport);
+    // Draws the kept frame until nothing in it stands in for a picture still settling.
+    void drawKept();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless frame buffer
@@ -65,6 +70,8 @@ class SdlDisplay final : public Display {
     DrawList kept_;
     std::deque<std::string> keptStrings_;
     Rect keptView_;
+    bool drawOnDemand_ = false;
+    bool keptUndrawn_ = false;
 };
 
 }  // namespace catcorp::sdl
