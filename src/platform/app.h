@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;    // --seed N
     int width = 720;                      // --size WxH: window / frame buffer pixels
     int height = 1280;
+    bool sizeGiven = false;  // --size was given (else a window shrinks to fit a small screen)
 };
 
 struct AppOptionsResult {

@@ -20,6 +20,8 @@ TEST(AppOptions, FlagsAreReadAndBadOnesAreRefusedWithTheReason) {
     EXPECT_EQ(ok.options.seed, 42u);
     EXPECT_EQ(ok.options.width, 540);
     EXPECT_EQ(ok.options.height, 960);
+    EXPECT_TRUE(ok.options.sizeGiven);
+    EXPECT_FALSE(parseAppOptions({}).options.sizeGiven);
 
     struct Bad {
         std::vector<std::string> args;

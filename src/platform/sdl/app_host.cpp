@@ -49,6 +49,7 @@ std::unique_ptr<AppHost> AppHost::create(const AppOptions& options, std::string&
     dc.width = options.width;
     dc.height = options.height;
     dc.drawOnDemand = true;  // headless: pixels only for screenshots
+    dc.fitToScreen = !options.sizeGiven;
     host->display_ = SdlDisplay::create(dc, engine->assetPaths(), error);
     if (!host->display_) {
         return nullptr;

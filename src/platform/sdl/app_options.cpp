@@ -89,6 +89,7 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             if (!value(v))
                 break;
+            o.sizeGiven = true;
             if (!parseSize(v, o.width, o.height)) {
                 r.error =
                     "--size must be WIDTHxHEIGHT between 90x160 and 8192x8192, not '" + v + "'";

@@ -24,9 +24,19 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const Asset
             return nullptr;
         }
         d->videoStarted_ = true;
-        d->window_ =
-            SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             config.width, config.height, SDL_WINDOW_RESIZABLE);
+        int w = config.width, h = config.height;
+        SDL_Rect usable{};
+        if (config.fitToScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+            usable.h > 0 && (w > usable.w || h > usable.h)) {
+            // A 1280-pixel-high window does not fit a 1080-line screen: keep the shape, leave
+            // room for the title bar.
+            const double s = 0.94 * std::min(static_cast<double>(usable.w) / w,
+                                             static_cast<double>(usable.h) / h);
+            w = std::max(90, static_cast<int>(w * s));
+            h = std::max(160, static_cast<int>(h * s));
+        }
+        d->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
         if (d->window_ == nullptr) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;

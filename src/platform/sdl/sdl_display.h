@@ -26,6 +26,8 @@ class SdlDisplay final : public Display {
         // Headless only: keep each frame's commands and draw them when the pixels are asked
         // for (screenshots), so that scripts waiting through many frames pay for no drawing.
         bool drawOnDemand = false;
+        // Window only: shrink it (keeping its shape) when the screen is too small for it.
+        bool fitToScreen = false;
     };
 
     // Null with `error` set when SDL cannot give a window or a renderer.
