@@ -256,8 +256,12 @@ void GameScreen::SetLoadingGauge(float percent, const std::string& text) {
 
 InputField& GameScreen::TextField(Node& parent, const std::string& name, float y,
                                   const std::string& hintKey, bool password) {
+    // A framed white box: the frame is the field's own picture, the inside a fill within it.
     Node& node = ui::Place(parent, name, {0.5f, y}, {760, 110});
-    node.add<Image>().setColor(ui::kPaper);
+    node.add<Image>().setColor(Color::rgb8(0xD9, 0xC3, 0xAE));
+    Node& inside = ui::Fill(node, "Inside");
+    inside.setSize({-8, -8});
+    inside.add<Image>().setColor(Color::rgb8(0xFF, 0xFF, 0xFF));
     InputField& field = node.add<InputField>();
     auto line = [&](const std::string& lineName, Color color) -> Text& {
         Node& n = ui::Fill(node, lineName);

@@ -158,9 +158,10 @@ void ServerLogin::GoogleLogin(const std::string& kind) {
                       client->forgetCredentials();
                   }
                   // A launch signs in to the account this device linked: an account without a
-                  // company is a mistyped name, not a new game.
+                  // company is first taken for a mistyped name, and only a second sign-in
+                  // after the player was told starts a new company on it.
                   client->loginWithAuthCode(
-                      backend::LinkedLogin{TitleId, authCode, merge},
+                      backend::LinkedLogin{TitleId, authCode, merge || createLinkedPlayer_},
                       Guard(alive_,
                             [this, merge](const backend::LoginResult& result) {
                                 if (PreferenceStore* prefs = gm_.services().prefs) {
@@ -175,8 +176,9 @@ void ServerLogin::GoogleLogin(const std::string& kind) {
                                 }
                             }),
                       Guard(alive_, [this, merge, signIn, fail](const backend::Error& error) {
-                          if (!merge && error.code == "not_found") {
+                          if (!merge && error.code == "not_found" && !createLinkedPlayer_) {
                               is_google_login = false;
+                              createLinkedPlayer_ = true;
                               signIn->SetNotice("signin_error_no_company");
                               GoogleLogin("");
                               return;

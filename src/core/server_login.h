@@ -141,6 +141,7 @@ class ServerLogin {
     bool resetDone_ = false;
     bool userDataApplied_ = false;
     std::string pendingMergePlayer_;
+    bool createLinkedPlayer_ = false;
     std::shared_ptr<bool> alive_;
     std::vector<LoopHandle> timers_;
 };

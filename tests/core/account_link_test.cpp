@@ -24,7 +24,7 @@ class ScriptedSignIn final : public AccountSignIn {
             return;
         }
         client_.registerAccount(
-            "cat-ceo", "correct horse battery",
+            name, "correct horse battery",
             [onSuccess](const backend::AccountCode& c) { onSuccess(c.authCode); },
             [this, onSuccess, onFailure](const backend::Error& e) {
                 if (e.code != "account_exists") {
@@ -32,13 +32,16 @@ class ScriptedSignIn final : public AccountSignIn {
                     return;
                 }
                 client_.signInAccount(
-                    "cat-ceo", "correct horse battery",
+                    name, "correct horse battery",
                     [onSuccess](const backend::AccountCode& c) { onSuccess(c.authCode); },
                     [onFailure](const backend::Error& e2) { onFailure(e2.code); });
             });
     }
+    void SetNotice(const std::string& key) override { notices.push_back(key); }
     bool refuse = false;
     int asked = 0;
+    std::string name = "cat-ceo";
+    std::vector<std::string> notices;
 
   private:
     backend::BackendClient& client_;
@@ -51,11 +54,27 @@ class AccountLinkTest : public ::testing::Test {
         signIn = std::make_unique<ScriptedSignIn>(*backend->client);
         inst.prefs.SetString(prefkeys::TermsAgreeDate, "ok");
     }
-    std::unique_ptr<GameRun> Launch() {
-        auto run = std::make_unique<GameRun>(inst, *backend->client, clock, loop, signIn.get());
+    std::unique_ptr<GameRun> Launch() { return Launch(inst); }
+    std::unique_ptr<GameRun> Launch(Installation& installation) {
+        auto run =
+            std::make_unique<GameRun>(installation, *backend->client, clock, loop, signIn.get());
         run->gm.Start();
         EXPECT_TRUE(PumpUntil(loop, clock, [&] { return run->login.stage() == Stage::Playing; }));
         return run;
+    }
+    // The company name held by the player the client is signed in as.
+    std::string AccountCompany() {
+        std::string name;
+        bool done = false;
+        backend->client->readAllUserData(
+            [&](const backend::UserData& d) {
+                auto it = d.records.find("CompanyName");
+                name = it == d.records.end() ? "" : it->second.value;
+                done = true;
+            },
+            [&](const backend::Error&) { done = true; });
+        EXPECT_TRUE(PumpUntil(loop, clock, [&] { return done; }));
+        return name;
     }
     bool Settled() {
         return PumpUntil(loop, clock, [&] { return backend->client->pendingWrites() == 0; });
@@ -143,6 +162,103 @@ TEST_F(AccountLinkTest, CancelledSignInAtLaunchOffersRestart) {
     run->login.RestartBtnClick();
     ASSERT_TRUE(PumpUntil(loop, clock, [&] { return run->login.stage() == Stage::Playing; }));
     EXPECT_EQ(inst.prefs.GetInt(prefkeys::LoginPlatform, 0), 2);
+}
+
+// The account being linked was used on another phone and holds a company: the player chooses
+// to carry on with it here (the scene starts again on the account, no second sign-in) or to
+// write this phone's game over it.
+TEST_F(AccountLinkTest, LinkingAnAccountThatHoldsACompanyAsksWhichToKeep) {
+    struct Case {
+        const char* name;
+        bool load;
+        const char* companyAfter;
+    };
+    const Case cases[] = {{"carry on with the account's company", true, "본사 고양이"},
+                          {"replace it with this phone's game", false, "새 지점"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        signIn->name = std::string("ceo-") + (c.load ? "load" : "replace");
+        // The first phone links the account with its company.
+        Installation first;
+        first.prefs.SetString(prefkeys::TermsAgreeDate, "ok");
+        first.device.deviceId = signIn->name + "-first";
+        auto one = std::make_unique<GameRun>(first, *backend->client, clock, loop, signIn.get());
+        one->gm.Start();
+        ASSERT_TRUE(PumpUntil(loop, clock, [&] { return one->login.stage() == Stage::Playing; }));
+        one->gm.CompanyName = "본사 고양이";
+        one->gm.SetUserData();
+        ASSERT_TRUE(Settled());
+        one->login.GoogleLoginMerge();
+        ASSERT_TRUE(PumpUntil(loop, clock, [&] {
+            return !one->login.GoogleServerLoginId.empty() &&
+                   one->login.ServerLoginId == one->login.GoogleServerLoginId;
+        }));
+        ASSERT_TRUE(Settled());
+        EXPECT_FALSE(one->view.accountChoice) << "a new account takes the game without asking";
+        const std::string accountPlayer = one->login.GoogleServerLoginId;
+        one.reset();
+
+        // The second phone plays as a guest, then links the same account.
+        Installation second;
+        second.prefs.SetString(prefkeys::TermsAgreeDate, "ok");
+        second.device.deviceId = signIn->name + "-second";
+        auto two = std::make_unique<GameRun>(second, *backend->client, clock, loop, signIn.get());
+        two->gm.Start();
+        ASSERT_TRUE(PumpUntil(loop, clock, [&] { return two->login.stage() == Stage::Playing; }));
+        two->gm.CompanyName = "새 지점";
+        two->login.GoogleLoginMerge();
+        ASSERT_TRUE(PumpUntil(loop, clock, [&] { return two->view.accountChoice; }));
+        EXPECT_EQ(two->view.accountChoiceCompany, "본사 고양이");
+        EXPECT_EQ(second.prefs.GetInt(prefkeys::LoginPlatform, 0), 2);
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(AccountCompany(), "본사 고양이") << "nothing is written before the choice";
+
+        if (c.load) {
+            two->login.MergeLoadAccount();
+            ASSERT_EQ(two->view.signedInReloads, (std::vector<std::string>{accountPlayer}));
+            // The host builds the next run on the session that is signed in already.
+            const int askedBefore = signIn->asked;
+            two.reset();
+            auto next =
+                std::make_unique<GameRun>(second, *backend->client, clock, loop, signIn.get());
+            next->login.SignedInPlayerId = accountPlayer;
+            next->gm.Start();
+            ASSERT_TRUE(
+                PumpUntil(loop, clock, [&] { return next->login.stage() == Stage::Playing; }));
+            EXPECT_EQ(signIn->asked, askedBefore);
+            EXPECT_EQ(next->login.ServerLoginId, accountPlayer);
+            EXPECT_EQ(next->gm.CompanyName, c.companyAfter);
+            EXPECT_FALSE(next->login.is_first_access);
+        } else {
+            two->login.MergeOverwriteAccount();
+            ASSERT_TRUE(
+                PumpUntil(loop, clock, [&] { return two->login.ServerLoginId == accountPlayer; }));
+            ASSERT_TRUE(Settled());
+            EXPECT_FALSE(two->view.accountChoice);
+            EXPECT_TRUE(two->view.signedInReloads.empty());
+            two.reset();
+            // The next launch on the first phone finds this phone's game in the account.
+            first.prefs.SetString(prefkeys::TermsAgreeDate, "ok");
+            auto back = Launch(first);
+            EXPECT_EQ(back->login.ServerLoginId, accountPlayer);
+            EXPECT_EQ(back->gm.CompanyName, c.companyAfter);
+        }
+        backend->client->forgetCredentials();
+    }
+}
+
+// A launch on an account with no company behind it (a mistyped name, most likely) does not
+// start a new game at once: the player is told and asked again; a second sign-in to it does.
+TEST_F(AccountLinkTest, ALaunchOnAnAccountWithoutACompanyTellsThePlayerFirst) {
+    inst.prefs.SetInt(prefkeys::LoginPlatform, 2);
+    signIn->name = "cat-ceo-typo";
+    auto run = std::make_unique<GameRun>(inst, *backend->client, clock, loop, signIn.get());
+    run->gm.Start();
+    ASSERT_TRUE(PumpUntil(loop, clock, [&] { return run->login.stage() == Stage::Playing; }));
+    EXPECT_EQ(signIn->asked, 2);
+    EXPECT_EQ(signIn->notices, (std::vector<std::string>{"signin_error_no_company"}));
+    EXPECT_TRUE(run->login.is_first_access);
+    EXPECT_EQ(run->login.ServerLoginId, run->login.GoogleServerLoginId);
 }
 
 }  // namespace

@@ -106,6 +106,15 @@ class RecordingView final : public GameView {
     void ReloadScene() override { ++reloads; }
     void QuitApplication() override { ++quits; }
     void SetSettingsId(const std::string& text) override { settingsId = text; }
+    void ShowAccountChoice(bool show, const std::string& company) override {
+        accountChoice = show;
+        if (show) {
+            accountChoiceCompany = company;
+        }
+    }
+    void ReloadSceneSignedIn(const std::string& playerId) override {
+        signedInReloads.push_back(playerId);
+    }
 
     bool loadingPanel = false, failure = false, maintenance = false, terms = false;
     bool termsEverShown = false, privacyMark = false, termsMark = false, playScreen = false;
@@ -113,6 +122,9 @@ class RecordingView final : public GameView {
     std::string gaugeText, failureKey, updateRequired, updateInstalled, maintenanceEnd, settingsId;
     int stories = 0, tutorial = -1, reloads = 0, quits = 0;
     std::vector<std::string> errors;
+    bool accountChoice = false;
+    std::string accountChoiceCompany;
+    std::vector<std::string> signedInReloads;
 };
 
 inline std::filesystem::path FreshTempDir(const std::string& name) {
