@@ -148,7 +148,7 @@ void AccountSignInDialog::Cancel() {
     }
     ++attempt_;  // an answer still on its way is not wanted any more
     Close();
-    Finish(false, "cancelled");
+    Finish(false, kSignInCancelled);
 }
 
 void AccountSignInDialog::ShowError(const std::string& key) {

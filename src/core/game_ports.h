@@ -48,7 +48,9 @@ struct DeviceFacts {
 };
 
 // The platform's account sign-in: authenticates the local user and yields a one-time server
-// auth code, or fails.
+// auth code, or fails. A failure whose reason is kSignInCancelled is the player's own choice.
+inline constexpr const char* kSignInCancelled = "cancelled";
+
 class AccountSignIn {
   public:
     virtual ~AccountSignIn() = default;

@@ -129,9 +129,14 @@ void ServerLogin::GoogleLogin(const std::string& kind) {
     }
     AccountSignIn* signIn = gm_.services().accountSignIn;
     backend::BackendClient* client = gm_.services().backend;
-    auto fail = [this, merge](const std::string& reason) {
-        logError(kLog, "account login failed: " + reason);
+    auto fail = [this, merge, client](const std::string& reason) {
         is_google_login = false;
+        if (merge && reason == kSignInCancelled && client != nullptr && client->isLoggedIn()) {
+            // The player closed the sign-in before anything changed: the guest plays on.
+            logInfo(kLog, "account link cancelled");
+            return;
+        }
+        logError(kLog, "account login failed: " + reason);
         if (merge) {
             RelinkGuestAfterFailedMerge(reason);
         } else {

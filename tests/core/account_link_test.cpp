@@ -20,7 +20,7 @@ class ScriptedSignIn final : public AccountSignIn {
                       std::function<void(const std::string&)> onFailure) override {
         ++asked;
         if (refuse) {
-            onFailure("cancelled");
+            onFailure(refusal);
             return;
         }
         client_.registerAccount(
@@ -39,6 +39,7 @@ class ScriptedSignIn final : public AccountSignIn {
     }
     void SetNotice(const std::string& key) override { notices.push_back(key); }
     bool refuse = false;
+    std::string refusal = "the sign-in is not available";
     int asked = 0;
     std::string name = "cat-ceo";
     std::vector<std::string> notices;
@@ -130,6 +131,28 @@ TEST_F(AccountLinkTest, AFailedLinkKeepsTheGuestSavingAndSaysSo) {
     EXPECT_TRUE(backend->client->isLoggedIn());
 
     run->gm.CoinAmount = 999;
+    run->gm.SetUserData();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(run->gm.UnsavedDocuments().empty());
+}
+
+TEST_F(AccountLinkTest, ALinkCancelledInTheSignInChangesNothingAndSaysNothing) {
+    auto run = Launch();
+    const std::string guestId = run->login.ServerLoginId;
+    signIn->refuse = true;
+    signIn->refusal = kSignInCancelled;
+    run->login.GoogleMergeModalShow();
+    run->login.GoogleLoginMerge();
+    EXPECT_EQ(signIn->asked, 1);
+    for (int i = 0; i < 10; ++i) {  // whatever would follow has its time to happen
+        clock.beginFrame(0.05);
+        loop.tick(0.05);
+    }
+    EXPECT_TRUE(run->view.errors.empty());
+    EXPECT_EQ(run->login.ServerLoginId, guestId);
+    EXPECT_EQ(inst.prefs.GetInt(prefkeys::LoginPlatform, 0), 1);
+    EXPECT_FALSE(run->gm.isModal);
+    run->gm.CoinAmount = 777;
     run->gm.SetUserData();
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(run->gm.UnsavedDocuments().empty());
