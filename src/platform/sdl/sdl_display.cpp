@@ -54,6 +54,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const Asset
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(d->renderer_, &info) == 0) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(d->renderer_, &w, &h);
+        catcorp::logInfo("display", std::string(config.headless ? "headless" : "window") + " " +
+                                        std::to_string(w) + "x" + std::to_string(h) +
+                                        ", renderer " + info.name);
+    }
     d->fonts_ = std::make_unique<FontCache>();
     d->scene_ = std::make_unique<SceneRenderer>(d->renderer_, paths, *d->fonts_);
     // A window makes new picture sizes in the background so animations keep their pace;
