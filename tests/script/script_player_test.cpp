@@ -301,7 +301,7 @@ TEST_F(ScriptPlayerTest, TypeAndKeyFeedTheFocusedFieldAndNeedOne) {
         f.setTextComponent(&text.add<Text>(""));
         return f;
     };
-    InputField& name = field("Name", 750);        // script point 540 210
+    InputField& name = field("Name", 750);          // script point 540 210
     InputField& password = field("Password", 550);  // script point 540 410
     password.setPassword(true);
     std::string submitted;

@@ -95,8 +95,8 @@ class Scene {
     InputField* focusedField() const;
     // Moves the focus (null clears it); the fields are told.
     void setFocus(InputField* field);
-    // Tab: the next interactable shown field in the order of the interface tree (the previous one when
-    // `backwards`), wrapping around. Returns false when there is none.
+    // Tab: the next interactable shown field in the order of the interface tree (the previous one
+    // when `backwards`), wrapping around. Returns false when there is none.
     bool focusNext(bool backwards = false);
     // While a field has the focus the on-screen keyboard should be up; `textInputArea` is the
     // field's rectangle in window pixels (a keyboard must not cover it).
