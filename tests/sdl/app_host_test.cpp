@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -145,6 +146,37 @@ TEST_F(AppHostTest, AStillWindowSleepsAndDrawsOnlyWhenSomethingChanges) {
     EXPECT_GE(drawn, 2u);
     EXPECT_LE(drawn, 5u) << "drawn only when something changed (and a refining frame or two)";
     EXPECT_LE(frames, 15u) << "woken by the timers and the idle tick, not every 1/60 s";
+}
+
+TEST_F(AppHostTest, AMinimisedWindowTellsTheGameAndDrawsNothingUntilRestored) {
+    auto windowEvent = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    std::vector<bool> pauses;
+    std::vector<std::uint64_t> drawnAtPause;  // frames drawn when each pause/resume arrived
+    std::uint64_t drawnAtEnd = 0;
+    AppHooks hooks;
+    hooks.build = [&](Engine& engine, const AppOptions& o) {
+        buildCounter(engine, o);
+        Text* label = engine.scene().find("Canvas/Count")->get<Text>();
+        engine.loop().after(0.1, [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); });
+        engine.loop().after(0.25, [label] { label->setLiteral("while away"); });
+        engine.loop().after(0.4, [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); });
+        engine.loop().after(0.6, [&engine] { engine.requestQuit(); });
+    };
+    hooks.pause = [&](Engine& engine, bool paused) {
+        pauses.push_back(paused);
+        drawnAtPause.push_back(engine.framesDrawn());
+    };
+    hooks.quit = [&](Engine& engine) { drawnAtEnd = engine.framesDrawn(); };
+    const RunResult r = runApp(options_, hooks);
+    ASSERT_EQ(r.exitCode, 0) << r.report;
+    ASSERT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(drawnAtPause[1], drawnAtPause[0]) << "nothing drawn while minimised";
+    EXPECT_GT(drawnAtEnd, drawnAtPause[1]) << "drawn again once restored";
 }
 
 }  // namespace
