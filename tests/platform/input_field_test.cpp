@@ -249,6 +249,19 @@ TEST_F(Form, TheCaretFollowsTheTextAndBlinksOnlyWhileFocused) {
     EXPECT_FALSE(caret->active());
     name->update(InputField::kCaretBlinkSeconds * 3);
     EXPECT_FALSE(caret->active());
+
+    // Longer than the box, the field shows the end of the text, with the caret inside the box.
+    name->focus();
+    const std::string longText = "0123456789abcdefghijklmnopqrstuvwxyz-냥냥-ABCDEFGHIJ";
+    type(longText);
+    const std::string tail = shown(*name);
+    EXPECT_EQ(name->text(), "cas" + longText);
+    EXPECT_LT(tail.size(), name->text().size());
+    ASSERT_FALSE(tail.empty());
+    EXPECT_EQ(name->text().substr(name->text().size() - tail.size()), tail);
+    const Rect box = name->node().find("Text")->localRect();
+    EXPECT_LE(caret->position().x, box.w);
+    EXPECT_GT(caret->position().x, box.w * 0.5f);
 }
 
 // The keyboard is asked for through the display while a field has the focus.

@@ -14,7 +14,6 @@ namespace catcorp {
 namespace {
 
 constexpr const char* kMaskCharacter = "\xE2\x80\xA2";  // •
-constexpr float kCaretWidth = 4.0f;
 
 }  // namespace
 
@@ -194,10 +193,35 @@ void InputField::update(double dt) {
     }
 }
 
+float InputField::measureWidth(const std::string& text) const {
+    if (text.empty() || textComponent_ == nullptr) {
+        return 0.0f;
+    }
+    ApproximateTextMeasurer approximate;
+    const TextMeasurer& measurer = measurer_ != nullptr ? *measurer_ : approximate;
+    return measurer.measure(text, textComponent_->fontSize(), textComponent_->bold(), 0.0f).x;
+}
+
+std::string InputField::visibleText() const {
+    std::string shown = displayedText();
+    if (textComponent_ == nullptr || !textComponent_->node().isUI()) {
+        return shown;
+    }
+    const float room = textComponent_->box().w - 2 * kCaretWidth;
+    if (room <= 0.0f) {
+        return shown;
+    }
+    // A text longer than the box shows its end, where the player is typing.
+    while (!shown.empty() && measureWidth(shown) > room) {
+        shown.erase(0, std::max<std::size_t>(1, utf8::prefix(shown, 1).size()));
+    }
+    return shown;
+}
+
 void InputField::refresh() {
     const bool empty = text_.empty() && composition_.empty();
     if (textComponent_ != nullptr) {
-        textComponent_->setLiteral(displayedText());
+        textComponent_->setLiteral(visibleText());
     }
     if (placeholder_ != nullptr) {
         placeholder_->node().setActive(empty);
@@ -225,12 +249,8 @@ void InputField::placeCaret() {
         c->setActive(false);
         return;
     }
-    ApproximateTextMeasurer approximate;
-    const TextMeasurer& measurer = measurer_ != nullptr ? *measurer_ : approximate;
     const float size = textComponent_->fontSize();
-    const std::string shown = displayedText();
-    const float width =
-        shown.empty() ? 0.0f : measurer.measure(shown, size, textComponent_->bold(), 0.0f).x;
+    const float width = measureWidth(textComponent_->source());
     const Rect box = textComponent_->box();
     float x = box.x;
     switch (textComponent_->hAlign()) {

@@ -50,7 +50,8 @@ class InputField : public Component {
     // Used to place the caret after the text; without one a rule-of-thumb width is used.
     void setTextMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
 
-    // What the content Text shows: the text (masked for passwords) and the composition.
+    // The text as shown (masked for passwords) with the composition after it. The content Text
+    // shows its end, as much as fits in its box.
     std::string displayedText() const;
     const std::string& composition() const { return composition_; }
 
@@ -76,12 +77,15 @@ class InputField : public Component {
 
     // Seconds the caret stays shown, then hidden.
     static constexpr double kCaretBlinkSeconds = 0.5;
+    static constexpr float kCaretWidth = 4.0f;
 
   private:
     friend class Scene;
     void focusChangedByScene(bool focused);
     void refresh();
     void placeCaret();
+    float measureWidth(const std::string& text) const;
+    std::string visibleText() const;
     Node* caret();
 
     std::string text_;
