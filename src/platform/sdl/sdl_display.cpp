@@ -35,8 +35,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const Asset
             w = std::max(90, static_cast<int>(w * s));
             h = std::max(160, static_cast<int>(h * s));
         }
-        d->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+        // On dense screens the picture is drawn at the screen's own pixels; input arrives in
+        // window units and is scaled to them (InputMapper::setWindowSize).
+        d->window_ =
+            SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (d->window_ == nullptr) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;
