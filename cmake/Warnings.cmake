@@ -1,8 +1,10 @@
 # Warnings on for our own targets; third-party headers come in as SYSTEM includes.
+# -Wnull-dereference is left out: with -O2, GCC 12 raises it inside libstdc++ string and
+# stream code where no null can reach.
 add_library(catcorp_warnings INTERFACE)
 target_compile_options(catcorp_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow
                        -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wunused
-                       -Woverloaded-virtual -Wnull-dereference -Wformat=2)
+                       -Woverloaded-virtual -Wformat=2)
 
 # catcorp_poison_sdl(target): game and engine-layer targets may not include SDL.
 function(catcorp_poison_sdl target)
