@@ -200,6 +200,9 @@ TEST(SavesUnderFaultsTest, TheNewestDocumentsEndOnTheServer) {
     rates.reorder = 0.2;
     rates.delay = 0.2;
     server.faults->setRates(rates);
+    // The client folds saves that wait into one, so on a busy machine only a few requests may
+    // leave during the storm: the first ones fail and arrive late whatever the dice say.
+    server.faults->script({{backend::FaultKind::Error}, {backend::FaultKind::Reorder}});
     for (int i = 1; i <= 40; ++i) {
         run.gm.CoinAmount = 1000.0 * i;
         run.gm.SetUserData();
