@@ -10,6 +10,7 @@
 #include "catcorp/server/http_types.h"
 #include "catcorp/server/result.h"
 #include "catcorp/server/settings.h"
+#include "event_log.h"
 #include "session_cache.h"
 #include "storage.h"
 
@@ -34,6 +35,8 @@ struct Backend {
     Settings settings;
     std::unique_ptr<Storage> storage;
     SessionCache sessions;
+    // Declared last: it is closed (and writes its last records) before the storage.
+    std::unique_ptr<EventLog> events;
 
     std::int64_t now() const { return settings.clock ? settings.clock() : systemClockMs(); }
     bool knownTitle(const std::string& title) const {

@@ -34,16 +34,19 @@ Result<json> postEvents(Backend& b, Call& call, const json& body) {
         }
         parsed.push_back(std::move(ev));
     }
-    Status s = b.storage->transaction(TxMode::Write, [&](Connection& c) -> Status {
-        Repository repo(c);
-        for (const auto& e : parsed)
-            if (Status a = repo.addEvent(call.player, e.name, e.time, call.now, "client"); !a)
-                return a;
-        return ok();
-    });
+    // The calls recorded before these events are written first, so the store keeps them in
+    // the order they happened. A failure there is reported by the log and does not refuse the
+    // game's events.
+    b.events->flush();
+    std::vector<EventRecord> records;
+    records.reserve(parsed.size());
+    for (auto& e : parsed)
+        records.push_back(EventRecord{call.player, std::move(e.name), e.time, call.now, "client"});
+    Status s = b.storage->transaction(
+        TxMode::Write, [&](Connection& c) -> Status { return insertEvents(c, records); });
     if (!s)
         return s.error();
-    return json{{"accepted", parsed.size()}};
+    return json{{"accepted", records.size()}};
 }
 
 }  // namespace catcorp::server

@@ -175,11 +175,13 @@ Result<json> runFunction(Backend& b, Call& call, const std::string& name, const 
         if (!r)
             return r.error();
         result = std::move(*r);
-        // Every call is recorded as an event of the player, in the same transaction.
-        return repo.addEvent(call.player, name, std::nullopt, call.now, "function");
+        return ok();
     });
     if (!s)
         return s.error();
+    // Every call that took effect is recorded as an event of the player, written with the next
+    // batch of records.
+    b.events->add(EventRecord{call.player, name, std::nullopt, call.now, "function"});
     return json{{"result", std::move(result)}};
 }
 

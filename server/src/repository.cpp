@@ -261,13 +261,4 @@ Status Repository::putRecord(const std::string& player, const std::string& name,
         {player, name, value, now}));
 }
 
-Status Repository::addEvent(const std::string& player, const std::string& name,
-                            std::optional<std::int64_t> clientTime, std::int64_t serverTime,
-                            const std::string& source) {
-    return done(
-        c_.query("INSERT INTO events (player_id, name, client_time, server_time, source)"
-                 " VALUES ($1, $2, $3, $4, $5)",
-                 {player, name, optionalInt(clientTime), serverTime, source}));
-}
-
 }  // namespace catcorp::server

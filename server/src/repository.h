@@ -83,10 +83,6 @@ class Repository {
     Status putRecord(const std::string& player, const std::string& name, std::int64_t value,
                      std::int64_t now);
 
-    Status addEvent(const std::string& player, const std::string& name,
-                    std::optional<std::int64_t> clientTime, std::int64_t serverTime,
-                    const std::string& source);
-
   private:
     Connection& c_;
 };

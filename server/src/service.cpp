@@ -14,6 +14,7 @@ struct Service::Impl {
     Impl(Settings settings, std::unique_ptr<Storage> storage) {
         backend.settings = std::move(settings);
         backend.storage = std::move(storage);
+        backend.events = std::make_unique<EventLog>(*backend.storage, backend.settings.log);
     }
     Backend backend;
 };

@@ -214,6 +214,17 @@ TEST_P(FunctionsTest, CallsAndGameEventsAreRecorded) {
               std::vector<std::string>{std::to_string(kStart - 5)});
 }
 
+TEST_P(FunctionsTest, CallRecordsWaitingForTheirBatchAreWrittenWhenTheServiceCloses) {
+    Session s = login("phone");
+    function(s, "collectCoin");
+    function(s, "startBuild");
+    // A refused call records nothing.
+    EXPECT_EQ(call("POST", "/v1/functions/noSuchFunction", "{}", s.ticket).status, 404);
+    service.reset();
+    EXPECT_EQ(rawColumn("SELECT name || ':' || player_id FROM events ORDER BY id"),
+              (std::vector<std::string>{"collectCoin:" + s.player, "startBuild:" + s.player}));
+}
+
 CATCORP_BOTH_STORES(FunctionsTest);
 
 }  // namespace
