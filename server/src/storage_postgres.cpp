@@ -32,7 +32,7 @@ class PgConnection final : public Connection {
 
     Dialect dialect() const override { return Dialect::Postgres; }
     std::int64_t changes() override { return changes_; }
-    bool healthy() const { return PQstatus(conn_) == CONNECTION_OK; }
+    bool healthy() const { return !poisoned_ && PQstatus(conn_) == CONNECTION_OK; }
 
     Result<std::vector<Row>> query(const std::string& sql,
                                    const std::vector<Param>& params) override {
@@ -51,8 +51,16 @@ class PgConnection final : public Connection {
             lengths[i] = static_cast<int>(texts[i].size());
         }
         PgResult res;
-        if (params.empty()) {
+        if (params.empty() && !beginPending_) {
             res.reset(PQexec(conn_, sql.c_str()));
+        } else if (params.empty()) {
+            auto sent = withBegin([&] {
+                return PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr,
+                                         0);
+            });
+            if (!sent)
+                return sent.error();
+            res = std::move(*sent);
         } else {
             // Each statement is parsed and planned once per connection, then only executed.
             auto it = prepared_.find(sql);
@@ -69,8 +77,19 @@ class PgConnection final : public Connection {
                 }
                 it = prepared_.emplace(sql, std::move(name)).first;
             }
-            res.reset(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()),
-                                     values.data(), lengths.data(), nullptr, 0));
+            const std::string& name = it->second;
+            if (!beginPending_) {
+                res.reset(PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()),
+                                         values.data(), lengths.data(), nullptr, 0));
+            } else {
+                auto sent = withBegin([&] {
+                    return PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(params.size()),
+                                               values.data(), lengths.data(), nullptr, 0);
+                });
+                if (!sent)
+                    return sent.error();
+                res = std::move(*sent);
+            }
         }
         if (!res)
             return Error{kStorageRetry, std::string("postgres: ") + PQerrorMessage(conn_)};
@@ -105,8 +124,75 @@ class PgConnection final : public Connection {
         return rows;
     }
 
+    // The transaction's BEGIN is not sent on its own: it travels with the first statement, in
+    // one round trip (libpq's pipeline mode). A transaction that runs no statement sends none.
+    void deferBegin() { beginPending_ = true; }
+    // True when the transaction has begun on the server (COMMIT or ROLLBACK has work to do).
+    bool begun() const { return !beginPending_; }
+    void forgetBegin() { beginPending_ = false; }
+
   private:
+    // Sends BEGIN and then the statement `send` queues, waits for both, and returns the
+    // statement's result (an error when BEGIN itself failed).
+    template <typename Send>
+    Result<PgResult> withBegin(Send send) {
+        beginPending_ = false;
+        auto broken = [&](const char* what) {
+            if (PQpipelineStatus(conn_) != PQ_PIPELINE_OFF) {
+                // Drain whatever is left so that the connection can leave the pipeline.
+                while (PGresult* r = PQgetResult(conn_))
+                    PQclear(r);
+                // A connection left inside a pipeline is of no further use.
+                if (!PQexitPipelineMode(conn_))
+                    poisoned_ = true;
+            }
+            return Error{kStorageRetry,
+                         std::string("postgres ") + what + ": " + PQerrorMessage(conn_)};
+        };
+        if (!PQenterPipelineMode(conn_))
+            return broken("pipeline");
+        if (!PQsendQueryParams(conn_, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) ||
+            !send() || !PQpipelineSync(conn_))
+            return broken("send");
+        PgResult begin, statement;
+        int seen = 0;
+        for (int nulls = 0; nulls < 4;) {
+            PGresult* r = PQgetResult(conn_);
+            if (!r) {
+                if (!healthy())
+                    return broken("connection");
+                ++nulls;
+                continue;
+            }
+            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            if (seen == 0)
+                begin.reset(r);
+            else if (seen == 1)
+                statement.reset(r);
+            else
+                PQclear(r);
+            ++seen;
+        }
+        if (!PQexitPipelineMode(conn_)) {
+            poisoned_ = true;
+            return Error{kStorageRetry,
+                         std::string("postgres pipeline end: ") + PQerrorMessage(conn_)};
+        }
+        if (!begin || PQresultStatus(begin.get()) != PGRES_COMMAND_OK)
+            return Error{kStorageRetry,
+                         std::string("postgres BEGIN: ") +
+                             (begin ? PQresultErrorMessage(begin.get()) : PQerrorMessage(conn_))};
+        if (!statement)
+            return Error{kStorageRetry, std::string("postgres: ") + PQerrorMessage(conn_)};
+        return statement;
+    }
+
     PGconn* conn_;
+    bool beginPending_ = false;
+    bool poisoned_ = false;
     std::int64_t changes_ = 0;
     std::map<std::string, std::string> prepared_;  // SQL text -> prepared statement name
 };
@@ -140,13 +226,13 @@ class PgStorage final : public Storage {
         auto lease = pool_.acquire();
         if (!lease)
             return Error{kStorageError, "cannot connect to PostgreSQL"};
-        auto begun = lease->query("BEGIN", {});
-        if (!begun) {
-            if (!lease->healthy())
-                lease.discard();
-            return Error{kStorageRetry, begun.error().message};
-        }
+        lease->deferBegin();
         Status result = work(*lease.get());
+        if (!lease->begun()) {
+            // No statement ran: there is no transaction on the server to end.
+            lease->forgetBegin();
+            return result;
+        }
         if (!result) {
             lease->query("ROLLBACK", {});
             if (!lease->healthy())
