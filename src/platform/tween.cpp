@@ -1,6 +1,8 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 
 #include "platform/log.h"
 #include "platform/scene/camera.h"
@@ -15,20 +17,40 @@ float lerp(float a, float b, float t) {
     return a * (1.0f - t) + b * t;
 }
 
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return Vec2{lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
+
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return Vec3{lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
+}
+
+Color lerp(Color a, Color b, float t) {
+    return Color{lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
 // Frame lengths summed in floating point miss a step's end by a hair; closer than this counts
 // as arrived, so a 0.3 s step run as six 0.05 s frames ends on the sixth.
 constexpr double kTimeEpsilon = 1e-7;
 
-TweenStep::Track nodeTrack(Node* node, std::function<void()> capture,
-                           std::function<void(float)> apply) {
+// A track on one property of an object: read(object) is remembered when the step begins, and
+// write(object, start, t) is called with the eased progress after.
+template <class Target, class Read, class Write>
+TweenStep::Track propertyTrack(Target* target, Read read, Write write) {
+    using Value = std::decay_t<std::invoke_result_t<Read&, Target&>>;
+    auto from = std::make_shared<Value>();
     TweenStep::Track tr;
-    tr.capture = std::move(capture);
-    tr.apply = std::move(apply);
-    if (node) {
-        tr.life = node->lifeToken();
-        tr.bound = true;
-    }
+    tr.capture = [target, from, read] { *from = read(*target); };
+    tr.apply = [target, from, write](float t) { write(*target, *from, t); };
     return tr;
+}
+
+TweenStep timedStep(double seconds, Ease ease, TweenStep::Track track) {
+    TweenStep step;
+    step.duration = seconds;
+    step.ease = ease;
+    step.tracks.push_back(std::move(track));
+    return step;
 }
 
 }  // namespace
@@ -46,127 +68,69 @@ TweenSequence& TweenSequence::push(TweenStep step) {
     return *this;
 }
 
-TweenSequence& TweenSequence::moveTo(Vec3 position, double seconds, Ease ease) {
+template <class Read, class Write>
+TweenSequence& TweenSequence::nodeTween(double seconds, Ease ease, Read read, Write write) {
     Node* n = target_;
     if (!n)
         return untargeted(seconds);
-    auto from = std::make_shared<Vec3>();
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
-    step.tracks.push_back(nodeTrack(
-        n, [n, from] { *from = n->position(); },
-        [n, from, position](float t) {
-            n->setPosition(Vec3{lerp(from->x, position.x, t), lerp(from->y, position.y, t),
-                                lerp(from->z, position.z, t)});
-        }));
-    return push(std::move(step));
+    TweenStep::Track tr = propertyTrack(n, std::move(read), std::move(write));
+    // Once the node is destroyed the tween stops.
+    tr.life = n->lifeToken();
+    tr.bound = true;
+    return push(timedStep(seconds, ease, std::move(tr)));
+}
+
+TweenSequence& TweenSequence::moveTo(Vec3 position, double seconds, Ease ease) {
+    return nodeTween(
+        seconds, ease, [](const Node& n) { return n.position(); },
+        [position](Node& n, Vec3 from, float t) { n.setPosition(lerp(from, position, t)); });
 }
 
 TweenSequence& TweenSequence::moveTo(Vec2 position, double seconds, Ease ease) {
-    Node* n = target_;
-    if (!n)
-        return untargeted(seconds);
-    auto from = std::make_shared<Vec2>();
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
-    step.tracks.push_back(nodeTrack(
-        n, [n, from] { *from = n->position().xy(); },
-        [n, from, position](float t) {
-            n->setPosition(Vec2{lerp(from->x, position.x, t), lerp(from->y, position.y, t)});
-        }));
-    return push(std::move(step));
+    return nodeTween(
+        seconds, ease, [](const Node& n) { return n.position().xy(); },
+        [position](Node& n, Vec2 from, float t) { n.setPosition(lerp(from, position, t)); });
 }
 
 TweenSequence& TweenSequence::moveBy(Vec2 delta, double seconds, Ease ease) {
-    Node* n = target_;
-    if (!n)
-        return untargeted(seconds);
-    auto from = std::make_shared<Vec2>();
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
-    step.tracks.push_back(nodeTrack(
-        n, [n, from] { *from = n->position().xy(); },
-        [n, from, delta](float t) { n->setPosition(*from + delta * t); }));
-    return push(std::move(step));
+    return nodeTween(
+        seconds, ease, [](const Node& n) { return n.position().xy(); },
+        [delta](Node& n, Vec2 from, float t) { n.setPosition(from + delta * t); });
 }
 
 TweenSequence& TweenSequence::scaleTo(Vec2 scale, double seconds, Ease ease) {
-    Node* n = target_;
-    if (!n)
-        return untargeted(seconds);
-    auto from = std::make_shared<Vec2>();
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
-    step.tracks.push_back(nodeTrack(
-        n, [n, from] { *from = n->scale(); },
-        [n, from, scale](float t) {
-            n->setScale(Vec2{lerp(from->x, scale.x, t), lerp(from->y, scale.y, t)});
-        }));
-    return push(std::move(step));
+    return nodeTween(
+        seconds, ease, [](const Node& n) { return n.scale(); },
+        [scale](Node& n, Vec2 from, float t) { n.setScale(lerp(from, scale, t)); });
 }
 
 TweenSequence& TweenSequence::rotateTo(float degrees, double seconds, Ease ease) {
-    Node* n = target_;
-    if (!n)
-        return untargeted(seconds);
-    auto from = std::make_shared<float>();
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
-    step.tracks.push_back(nodeTrack(
-        n, [n, from] { *from = n->rotation(); },
-        [n, from, degrees](float t) { n->setRotation(lerp(*from, degrees, t)); }));
-    return push(std::move(step));
+    return nodeTween(
+        seconds, ease, [](const Node& n) { return n.rotation(); },
+        [degrees](Node& n, float from, float t) { n.setRotation(lerp(from, degrees, t)); });
 }
 
 TweenSequence& TweenSequence::colorTo(Color color, double seconds, Ease ease) {
-    Node* n = target_;
-    if (!n)
-        return untargeted(seconds);
-    auto from = std::make_shared<Color>();
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
-    step.tracks.push_back(nodeTrack(
-        n, [n, from] { *from = n->tint(); },
-        [n, from, color](float t) {
-            n->setTint(Color{lerp(from->r, color.r, t), lerp(from->g, color.g, t),
-                             lerp(from->b, color.b, t), lerp(from->a, color.a, t)});
-        }));
-    return push(std::move(step));
+    return nodeTween(
+        seconds, ease, [](const Node& n) { return n.tint(); },
+        [color](Node& n, Color from, float t) { n.setTint(lerp(from, color, t)); });
 }
 
 TweenSequence& TweenSequence::fadeTo(float alpha, double seconds, Ease ease) {
-    Node* n = target_;
-    if (!n)
-        return untargeted(seconds);
-    auto from = std::make_shared<float>();
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
-    step.tracks.push_back(nodeTrack(
-        n, [n, from] { *from = n->alpha(); },
-        [n, from, alpha](float t) { n->setAlpha(lerp(*from, alpha, t)); }));
-    return push(std::move(step));
+    return nodeTween(
+        seconds, ease, [](const Node& n) { return n.alpha(); },
+        [alpha](Node& n, float from, float t) { n.setAlpha(lerp(from, alpha, t)); });
 }
 
 TweenSequence& TweenSequence::value(float from, float to, double seconds,
                                     std::function<void(float)> apply, Ease ease) {
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
     TweenStep::Track tr;
     tr.capture = [] {};
     tr.apply = [from, to, apply = std::move(apply)](float t) {
         if (apply)
             apply(lerp(from, to, t));
     };
-    step.tracks.push_back(std::move(tr));
-    return push(std::move(step));
+    return push(timedStep(seconds, ease, std::move(tr)));
 }
 
 TweenSequence& TweenSequence::wait(double seconds) {
@@ -219,6 +183,25 @@ struct Tweener::Running {
     bool stepStarted = false;
     int loopsDone = 0;
     bool dead = false;
+
+    // The step's tracks remember where they start from.
+    void beginStep(TweenStep& s) {
+        for (auto& tr : s.tracks)
+            tr.capture();
+        stepStarted = true;
+        elapsed = 0.0;
+    }
+
+    // The step writes its end values, the sequence moves past it, then its call runs.
+    void arrive(TweenStep& s) {
+        for (auto& tr : s.tracks)
+            tr.apply(1.0f);
+        ++step;
+        stepStarted = false;
+        elapsed = 0.0;
+        if (s.call)
+            s.call();
+    }
 
     bool targetsAlive() const {
         for (const auto& s : seq.steps_) {
@@ -277,19 +260,13 @@ TweenHandle Tweener::value(float from, float to, double seconds, std::function<v
 
 TweenHandle Tweener::moveCamera(Camera& camera, Vec2 position, double seconds, Ease ease,
                                 std::function<void()> done) {
-    auto from = std::make_shared<Vec2>();
-    TweenStep step;
-    step.duration = seconds;
-    step.ease = ease;
-    TweenStep::Track tr;
-    Camera* cam = &camera;
-    tr.capture = [cam, from] { *from = cam->position().xy(); };
-    tr.apply = [cam, from, position](float t) {
-        cam->setPosition(Vec2{lerp(from->x, position.x, t), lerp(from->y, position.y, t)});
-    };
-    step.tracks.push_back(std::move(tr));
     TweenSequence seq;
-    seq.steps_.push_back(std::move(step));
+    seq.push(timedStep(seconds, ease,
+                       propertyTrack(
+                           &camera, [](const Camera& cam) { return cam.position().xy(); },
+                           [position](Camera& cam, Vec2 from, float t) {
+                               cam.setPosition(lerp(from, position, t));
+                           })));
     seq.onComplete(std::move(done));
     return start(std::move(seq));
 }
@@ -299,17 +276,11 @@ void Tweener::finish(Running& r, bool runComplete) {
         return;
     if (runComplete && r.targetsAlive()) {
         // Jump to the end: every remaining step writes its end value, calls run in order.
-        for (; r.step < r.seq.steps_.size(); ++r.step) {
+        while (r.step < r.seq.steps_.size()) {
             TweenStep& s = r.seq.steps_[r.step];
-            if (!r.stepStarted) {
-                for (auto& tr : s.tracks)
-                    tr.capture();
-            }
-            r.stepStarted = false;
-            for (auto& tr : s.tracks)
-                tr.apply(1.0f);
-            if (s.call)
-                s.call();
+            if (!r.stepStarted)
+                r.beginStep(s);
+            r.arrive(s);
         }
     }
     r.dead = true;
@@ -382,30 +353,17 @@ void Tweener::update(double dt) {
                         break;
                     continue;
                 }
-                finish(*r, false);
-                if (r->seq.onComplete_) {
-                    auto done = std::move(r->seq.onComplete_);
-                    done();
-                }
+                // Every step has arrived: nothing is left to write, only onComplete to run.
+                finish(*r, true);
                 break;
             }
             TweenStep& s = r->seq.steps_[r->step];
-            if (!r->stepStarted) {
-                for (auto& tr : s.tracks)
-                    tr.capture();
-                r->stepStarted = true;
-                r->elapsed = 0.0;
-            }
+            if (!r->stepStarted)
+                r->beginStep(s);
             double remaining = s.duration - r->elapsed;
             if (budget >= remaining - kTimeEpsilon) {
                 budget -= std::max(0.0, remaining);
-                for (auto& tr : s.tracks)
-                    tr.apply(1.0f);
-                ++r->step;
-                r->stepStarted = false;
-                r->elapsed = 0.0;
-                if (s.call)
-                    s.call();
+                r->arrive(s);
                 continue;
             }
             r->elapsed += budget;

@@ -74,6 +74,10 @@ class TweenSequence {
     friend class Tweener;
     TweenSequence& push(TweenStep step);
     TweenSequence& untargeted(double seconds);
+    // One step that eases a property of the target node: read(node) when the step begins,
+    // write(node, start, t) after.
+    template <class Read, class Write>
+    TweenSequence& nodeTween(double seconds, Ease ease, Read read, Write write);
 
     Node* target_;
     std::vector<TweenStep> steps_;
