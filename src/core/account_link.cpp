@@ -17,12 +17,6 @@ using detail::Describe;
 using detail::Guard;
 using detail::SessionLost;
 
-namespace {
-
-constexpr const char* kLog = "login";
-
-}  // namespace
-
 // ---------------------------------------------------------------- account link
 
 void ServerLogin::GoogleMergeModalShow() {

@@ -18,8 +18,6 @@ using detail::SessionLost;
 
 namespace {
 
-constexpr const char* kLog = "login";
-
 // A member that holds a user-data record: an object (or its JSON text) whose "Value" holds the
 // milliseconds.
 std::optional<double> ReadRecordValue(const ordered_json& answer, const char* key) {

@@ -127,6 +127,9 @@ class ServerLogin {
   private:
     enum class Retry { Login, UserData, TimeSync };
 
+    // The log channel of the login, the account link and the server's answers.
+    static constexpr const char* kLog = "login";
+
     void ShowLoadingFailure(Retry retry, const std::string& messageKey);
     void ApplyUserData(const backend::UserData& data);
     void TimeSync();
