@@ -109,11 +109,7 @@ AllData AllDataFromJson(const ordered_json& object, std::vector<std::string>* mi
 }
 
 std::string SerializeAllDataList(const std::vector<AllData>& list) {
-    ordered_json array = ordered_json::array();
-    for (const auto& record : list) {
-        array.push_back(ToJson(record));
-    }
-    return array.dump();
+    return ListText(list, [](const AllData& record) { return ToJson(record); });
 }
 
 AllDataDocument ParseAllDataDocument(std::string_view text) {

@@ -33,11 +33,7 @@ CatData CatDataFromJson(const ordered_json& o, int position) {
 }
 
 std::string SerializeCatDataList(const std::vector<CatData>& list) {
-    ordered_json array = ordered_json::array();
-    for (const auto& record : list) {
-        array.push_back(ToJson(record));
-    }
-    return array.dump();
+    return ListText(list, [](const CatData& record) { return ToJson(record); });
 }
 
 CatDataDocument ParseCatDataDocument(std::string_view text) {

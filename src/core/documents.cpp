@@ -5,13 +5,11 @@ namespace {
 
 template <typename T, typename Write>
 std::string SerializeList(const std::vector<T>& list, Write write) {
-    ordered_json array = ordered_json::array();
-    for (const auto& record : list) {
+    return ListText(list, [&write](const T& record) {
         ordered_json o = ordered_json::object();
         write(record, o);
-        array.push_back(std::move(o));
-    }
-    return array.dump();
+        return o;
+    });
 }
 
 template <typename T, typename Read>

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,16 @@ std::optional<bool> ReadBool(const ordered_json& object, std::string_view key);
 // The same parsing for a bare text (a user-data value or a server answer's member text).
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<bool> ParseBool(std::string_view text);
+
+// The text of a saved list: a JSON array of every record as `toJson(record)` writes it.
+template <typename T, typename ToJsonFn>
+std::string ListText(const std::vector<T>& list, ToJsonFn toJson) {
+    ordered_json array = ordered_json::array();
+    for (const auto& record : list) {
+        array.push_back(toJson(record));
+    }
+    return array.dump();
+}
 
 // How stored switches are written: "True"/"False".
 inline const char* BoolText(bool value) {
