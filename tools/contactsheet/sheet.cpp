@@ -80,34 +80,6 @@ std::vector<std::string> wrap(const std::string& text, int width) {
 
 }  // namespace
 
-std::vector<SpriteFile> findSprites(const std::vector<std::string>& roots) {
-    std::map<std::string, std::string> byName;
-    for (const std::string& root : roots) {
-        std::error_code ec;
-        if (!fs::is_directory(root, ec))
-            continue;
-        for (auto it = fs::recursive_directory_iterator(root, ec);
-             it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (ec)
-                break;
-            if (!it->is_regular_file())
-                continue;
-            const fs::path p = it->path();
-            const std::string ext = p.extension().string();
-            if (ext != ".svg" && ext != ".png")
-                continue;
-            const std::string rel = fs::relative(p, root).replace_extension().generic_string();
-            if (rel.empty() || rel[0] == '_' || rel.find("/_") != std::string::npos)
-                continue;
-            byName.emplace(rel, p.string());
-        }
-    }
-    std::vector<SpriteFile> out;
-    for (auto& [name, path] : byName)
-        out.push_back({name, path});
-    return out;
-}
-
 std::vector<SheetPlan> planSheets(const std::vector<SpriteFile>& sprites, int maxPerSheet,
                                   int cell) {
     std::map<std::string, std::vector<SpriteFile>> groups;

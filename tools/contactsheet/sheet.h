@@ -4,18 +4,9 @@
 #include <vector>
 
 #include "platform/sdl/rgba_image.h"
+#include "sprite_check.h"
 
 namespace catcorp::art {
-
-// One sprite file found under a sprite root, with the name the game asks for it by.
-struct SpriteFile {
-    std::string name;  // "Common/btn-screen01"
-    std::string path;  // full path of the .svg or .png
-};
-
-// All sprites under the given roots, sorted by name. A name found under several roots is kept
-// from the first root only, as the game's loader does.
-std::vector<SpriteFile> findSprites(const std::vector<std::string>& roots);
 
 // The sheets a list of sprites is laid out on: one per folder, long folders split into pages.
 struct SheetPlan {

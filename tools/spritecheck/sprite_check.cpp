@@ -364,10 +364,9 @@ std::set<std::string> spriteFolders(const std::vector<std::string>& roots) {
     return out;
 }
 
-std::vector<std::string> checkSprites(const CheckInput& input) {
-    std::vector<std::string> problems;
-    std::map<std::string, fs::path> byName;
-    for (const std::string& root : input.roots) {
+std::vector<SpriteFile> findSprites(const std::vector<std::string>& roots) {
+    std::map<std::string, std::string> byName;
+    for (const std::string& root : roots) {
         std::error_code ec;
         if (!fs::is_directory(root, ec))
             continue;
@@ -377,16 +376,27 @@ std::vector<std::string> checkSprites(const CheckInput& input) {
                 break;
             if (!it->is_regular_file())
                 continue;
-            const std::string ext = it->path().extension().string();
+            const fs::path p = it->path();
+            const std::string ext = p.extension().string();
             if (ext != ".svg" && ext != ".png")
                 continue;
-            const std::string rel =
-                fs::relative(it->path(), root).replace_extension().generic_string();
+            const std::string rel = fs::relative(p, root).replace_extension().generic_string();
             if (rel.empty() || rel[0] == '_' || rel.find("/_") != std::string::npos)
                 continue;
-            byName.emplace(rel, it->path());
+            byName.emplace(rel, p.string());
         }
     }
+    std::vector<SpriteFile> out;
+    for (auto& [name, path] : byName)
+        out.push_back({name, path});
+    return out;
+}
+
+std::vector<std::string> checkSprites(const CheckInput& input) {
+    std::vector<std::string> problems;
+    std::map<std::string, fs::path> byName;
+    for (const SpriteFile& sprite : findSprites(input.roots))
+        byName.emplace(sprite.name, sprite.path);
 
     for (const auto& [name, path] : byName) {
         sdl::ImageResult img;

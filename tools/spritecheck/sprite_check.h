@@ -48,6 +48,16 @@ std::vector<std::string> svgProblems(std::string_view svg);
 // True when `name` matches the reference (exactly, or as a pattern).
 bool referenceMatches(const SpriteReference& ref, std::string_view name);
 
+// One sprite file found under a sprite root, with the name the game asks for it by.
+struct SpriteFile {
+    std::string name;  // "Common/btn-screen01"
+    std::string path;  // full path of the .svg or .png
+};
+
+// All sprites under the given roots, sorted by name. A name found under several roots is kept
+// from the first root only, as the game's loader does.
+std::vector<SpriteFile> findSprites(const std::vector<std::string>& roots);
+
 // The whole check over sprite roots. Returns the problems found, one line each.
 struct CheckInput {
     std::vector<std::string> roots;           // searched in order, as the game's loader does
