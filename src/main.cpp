@@ -1,9 +1,7 @@
 // The catcorp program: the game in a portrait window, or headless with a scripted player.
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/app.h"
 #include "platform/engine.h"
@@ -93,16 +91,6 @@ using namespace catcorp;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const catcorp::AppOptionsResult parsed =
-        catcorp::parseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (parsed.help) {
-        std::fputs(catcorp::appUsage().c_str(), stdout);
-        return 0;
-    }
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "catcorp: %s\n%s", parsed.error.c_str(), catcorp::appUsage().c_str());
-        return 2;
-    }
     catcorp::AppHooks hooks;
 #ifdef CATCORP_HAS_GAME_SCENE
     hooks.build = catcorp::buildGameScene;
@@ -111,12 +99,5 @@ int main(int argc, char** argv) {
 #else
     hooks.build = buildPlaceholderScene;
 #endif
-    const catcorp::sdl::RunResult result = catcorp::sdl::runApp(parsed.options, hooks);
-    if (!result.report.empty()) {
-        std::fputs(result.report.c_str(), stderr);
-    }
-    for (const auto& shot : result.screenshots) {
-        std::printf("screenshot: %s\n", shot.string().c_str());
-    }
-    return result.exitCode;
+    return catcorp::sdl::appMain("catcorp", argc, argv, hooks);
 }

@@ -24,4 +24,9 @@ RunResult runApp(const AppOptions& options, const SceneBuilder& build);
 RunResult runHeadless(AppOptions options, const AppHooks& hooks);
 RunResult runHeadless(AppOptions options, const SceneBuilder& build);
 
+// The whole main() of a program on the app: --help prints the usage (0), bad flags print
+// "<program>: <error>" and the usage (2); otherwise runApp, then the report on stderr and one
+// "screenshot: <path>" line per screenshot on stdout, and the run's exit code.
+int appMain(const char* program, int argc, char** argv, const AppHooks& hooks);
+
 }  // namespace catcorp::sdl
