@@ -11,7 +11,7 @@ namespace {
 // Records per multi-row statement, and per transaction (so that a batch never holds the
 // SQLite writer long enough to be felt by the requests queued behind it).
 constexpr std::size_t kRowsPerStatement = 64;
-constexpr std::size_t kRowsPerTransaction = 1024;
+constexpr std::size_t kRowsPerTransaction = 128;
 constexpr auto kFlushEvery = std::chrono::milliseconds(250);
 
 std::string insertSql(std::size_t rows) {

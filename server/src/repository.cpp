@@ -241,6 +241,25 @@ Status Repository::putUserValue(const std::string& player, const StoredValue& v)
                  {player, v.name, v.value, v.version, optionalInt(v.seq), v.updated}));
 }
 
+Result<std::optional<std::int64_t>> Repository::replaceNewerUserValue(
+    const std::string& player, const std::string& name, const std::string& value,
+    std::optional<std::int64_t> seq, std::int64_t now) {
+    // The sequence test is part of the statement, so a concurrent write of the same key (which
+    // holds the row until it commits) is tested against what it stored.
+    auto rows = c_.query(
+        "UPDATE user_data SET value = $3, version = version + 1, seq = COALESCE(CAST($4 AS "
+        "BIGINT), seq),"
+        " updated = $5 WHERE player_id = $1 AND name = $2"
+        " AND (CAST($4 AS BIGINT) IS NULL OR seq IS NULL OR seq < CAST($4 AS BIGINT)) RETURNING "
+        "version",
+        {player, name, value, optionalInt(seq), now});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return std::optional<std::int64_t>{};
+    return std::optional<std::int64_t>(rows->front().integer(0));
+}
+
 Result<std::optional<std::int64_t>> Repository::record(const std::string& player,
                                                        const std::string& name) {
     auto rows = c_.query("SELECT value FROM server_records WHERE player_id = $1 AND name = $2",

@@ -78,6 +78,14 @@ class Repository {
     Result<std::optional<StoredValue>> userValue(const std::string& player,
                                                  const std::string& name);
     Status putUserValue(const std::string& player, const StoredValue& v);
+    // Rewrites a stored key in one statement when the write is newer than the stored one (no
+    // `seq`, or one above the stored `seq`), and returns the new version; nothing when the key
+    // is not stored or the stored text is newer.
+    Result<std::optional<std::int64_t>> replaceNewerUserValue(const std::string& player,
+                                                              const std::string& name,
+                                                              const std::string& value,
+                                                              std::optional<std::int64_t> seq,
+                                                              std::int64_t now);
 
     Result<std::optional<std::int64_t>> record(const std::string& player, const std::string& name);
     Status putRecord(const std::string& player, const std::string& name, std::int64_t value,

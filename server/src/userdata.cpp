@@ -96,6 +96,21 @@ Result<json> writeUserData(Backend& b, Call& call, const json& body) {
         Repository repo(c);
         versions = json::object();
         ignored = json::array();
+        // The usual save rewrites keys the player already has with newer texts: one statement
+        // each. Only new keys (which count against the limit) and writes older than the stored
+        // text need the player's whole list.
+        std::map<std::string, const Incoming*> rest;
+        for (const auto& [key, in] : *writes) {
+            auto written = repo.replaceNewerUserValue(call.player, key, in.value, in.seq, call.now);
+            if (!written)
+                return written.error();
+            if (*written)
+                versions[key] = **written;
+            else
+                rest.emplace(key, &in);
+        }
+        if (rest.empty())
+            return ok();
         if (Status lock = repo.lockPlayer(call.player); !lock)
             return lock;
         auto stored = repo.userData(call.player, false);
@@ -106,26 +121,37 @@ Result<json> writeUserData(Backend& b, Call& call, const json& body) {
             current.emplace(v.name, std::move(v));
 
         std::size_t newKeys = 0;
-        for (const auto& [key, in] : *writes)
+        for (const auto& [key, in] : rest)
             if (!current.count(key))
                 ++newKeys;
         if (current.size() + newKeys > b.settings.limits.maxKeys)
             return Error{"too_many_keys", "a player keeps at most " +
                                               std::to_string(b.settings.limits.maxKeys) + " keys"};
 
-        for (const auto& [key, in] : *writes) {
+        for (const auto& [key, incoming] : rest) {
+            const Incoming& in = *incoming;
             auto it = current.find(key);
-            if (it != current.end() && in.seq && it->second.seq && *in.seq <= *it->second.seq) {
-                // Sent before the write already stored: the newer text stays.
-                versions[key] = it->second.version;
-                ignored.push_back(key);
+            if (it != current.end()) {
+                // Stored by now (perhaps by a write that ran beside this one): tested again in
+                // the statement, since writes of stored keys do not wait for the player's lock.
+                auto written =
+                    repo.replaceNewerUserValue(call.player, key, in.value, in.seq, call.now);
+                if (!written)
+                    return written.error();
+                if (*written) {
+                    versions[key] = **written;
+                } else {
+                    // Sent before the write already stored: the newer text stays.
+                    versions[key] = it->second.version;
+                    ignored.push_back(key);
+                }
                 continue;
             }
             StoredValue v;
             v.name = key;
             v.value = in.value;
-            v.version = it == current.end() ? 1 : it->second.version + 1;
-            v.seq = in.seq ? in.seq : (it == current.end() ? std::nullopt : it->second.seq);
+            v.version = 1;
+            v.seq = in.seq;
             v.updated = call.now;
             if (Status p = repo.putUserValue(call.player, v); !p)
                 return p;
