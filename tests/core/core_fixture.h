@@ -135,20 +135,26 @@ inline std::filesystem::path FreshTempDir(const std::string& name) {
     return dir;
 }
 
+// A server that is quick to run in tests: cheap password hashing and no sync on every commit.
+inline server::Settings QuickServerSettings(
+    const std::filesystem::path& dir, const std::function<void(server::Settings&)>& tune = {}) {
+    server::Settings settings;
+    settings.dataDir = dir.string();
+    settings.pwhashOpsLimit = 1;
+    settings.pwhashMemLimit = 8192;
+    settings.durability = server::Durability::Normal;
+    if (tune) {
+        tune(settings);
+    }
+    return settings;
+}
+
 // The embedded server in a temporary folder, reached by the real client.
 class TestBackend {
   public:
     explicit TestBackend(MainThreadQueue& queue, std::function<void(server::Settings&)> tune = {})
         : dir_(FreshTempDir("backend")) {
-        server::Settings settings;
-        settings.dataDir = dir_.string();
-        settings.pwhashOpsLimit = 1;
-        settings.pwhashMemLimit = 8192;
-        settings.durability = server::Durability::Normal;
-        if (tune) {
-            tune(settings);
-        }
-        auto opened = server::Service::open(settings);
+        auto opened = server::Service::open(QuickServerSettings(dir_, tune));
         if (!opened) {
             throw std::runtime_error("server did not open: " + opened.error().message);
         }

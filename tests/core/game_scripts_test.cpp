@@ -21,15 +21,7 @@ namespace {
 class GameScriptTest : public ::testing::Test {
   protected:
     void StartServer(const std::function<void(server::Settings&)>& tune = {}) {
-        server::Settings settings;
-        settings.dataDir = serverDir_.string();
-        settings.pwhashOpsLimit = 1;
-        settings.pwhashMemLimit = 8192;
-        settings.durability = server::Durability::Normal;
-        if (tune) {
-            tune(settings);
-        }
-        auto opened = server::Service::open(settings);
+        auto opened = server::Service::open(testing::QuickServerSettings(serverDir_, tune));
         ASSERT_TRUE(opened) << opened.error().message;
         service_ = std::shared_ptr<server::Service>(std::move(opened).value());
         http_ = std::make_unique<server::HttpServer>(*service_);
