@@ -139,7 +139,13 @@ void GameScreen::BuildPlayScreen() {
         Button& b = ui::MakeButton(*root_, name, anchor, size, picture, label, std::move(onClick));
         Node* labelNode = b.node().findDescendant("Label");
         if (Text* t = labelNode != nullptr ? labelNode->get<Text>() : nullptr) {
+            // One line that shrinks to fit: a long word ("Mini-game", "ミニゲーム") must not
+            // break in two, and the label keeps clear of the round button's curved sides.
+            t->setWrap(false);
             t->setAutoSize(24);
+            if (picture == "Common/btn-round01") {
+                labelNode->setSize({-40, 0});
+            }
         }
         playControls_.push_back(&b.node());
         return &b;
@@ -310,12 +316,14 @@ void GameScreen::BuildDialogs() {
                    std::function<void()> onClick) {
         Button& box = ui::MakeButton(terms, name + "Check", {0.13f, y}, {96, 96},
                                      "Common/checkbox-none", "", std::move(onClick));
-        ui::Label(terms, name + "Label", {0.57f, y}, {680, 100}, key, 34);
+        // Read from the box onwards, as a check box's caption is.
+        ui::Label(terms, name + "Label", {0.57f, y}, {680, 100}, key, 34)
+            .setAlignment(HAlign::Left);
         return box.node().get<Image>();
     };
     privacyMark_ = row("Privacy", 0.46f, "terms_privacy", [this] { login_->PrivacyAgree(); });
     termsMark_ = row("Terms", 0.31f, "terms_use", [this] { login_->TermsAgree(); });
-    ui::MakeButton(terms, "ConfirmBtn", {0.5f, 0.1f}, {420, 140}, "Common/btn-bg02",
+    ui::MakeButton(terms, "ConfirmBtn", {0.5f, 0.125f}, {420, 140}, "Common/btn-bg02",
                    "terms_confirm", [this] { login_->TermsModalClose(); });
 
     // Loading failure: restart or exit.
