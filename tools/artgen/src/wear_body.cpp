@@ -101,15 +101,7 @@ const std::map<std::string, Item>& bodyItems() {
         {"hoodie",
          {Slot::Body, "#8FA8C8",
           [](const Look&, double, const std::string& c) {
-              return path(Path()
-                              .M(-30, -40)
-                              .C(-46, -26, -47, 20, -43, 38)
-                              .Q(-40, 48, 0, 48)
-                              .Q(40, 48, 43, 38)
-                              .C(47, 20, 46, -26, 30, -40)
-                              .Q(0, -30, -30, -40)
-                              .Z(),
-                          S(c)) +
+              return looseTop(c, -40) +
                      path(Path().M(-26, -44).Q(0, -26, 26, -44), Ln(shade(c, 0.25), 6)) +
                      rect(-18, 16, 36, 16, 6, S(shade(c, 0.08), 1.6)) +
                      line(-6, -34, -7, -16, Ln(kWhite, 2)) + line(6, -34, 7, -16, Ln(kWhite, 2));
@@ -231,15 +223,7 @@ const std::map<std::string, Item>& bodyItems() {
         {"jersey",
          {Slot::Body, "#3F6FD9",
           [](const Look&, double, const std::string& c) {
-              return path(Path()
-                              .M(-30, -42)
-                              .C(-46, -26, -47, 20, -43, 38)
-                              .Q(-40, 48, 0, 48)
-                              .Q(40, 48, 43, 38)
-                              .C(47, 20, 46, -26, 30, -42)
-                              .Q(0, -30, -30, -42)
-                              .Z(),
-                          S(c)) +
+              return looseTop(c, -42) +
                      path(Path().M(-12, -40).L(0, -28).L(12, -40), Ln(kWhite, 4)) +
                      rect(-14, -6, 28, 6, 3, F(kWhite)) + rect(-10, 4, 20, 6, 3, F(kWhite));
           }}},

@@ -42,6 +42,8 @@ std::string maskBand(double t, const std::string& c, double top, double bottom);
 std::string star(double x, double y, double r, const std::string& c);
 std::string cone(double bx, double by, double w, double tipx, double tipy, const std::string& c);
 std::string jacket(const std::string& c, const std::string& shirt, bool lapels);
+// A loose top over the whole torso, its shoulders at height `shoulderY`.
+std::string looseTop(const std::string& c, double shoulderY);
 
 // Items on the face and on the head (head units).
 const std::map<std::string, Item>& headItems();

@@ -34,6 +34,18 @@ std::string cone(double bx, double by, double w, double tipx, double tipy, const
                 S(c));
 }
 
+std::string looseTop(const std::string& c, double shoulderY) {
+    return path(Path()
+                    .M(-30, shoulderY)
+                    .C(-46, -26, -47, 20, -43, 38)
+                    .Q(-40, 48, 0, 48)
+                    .Q(40, 48, 43, 38)
+                    .C(47, 20, 46, -26, 30, shoulderY)
+                    .Q(0, -30, -30, shoulderY)
+                    .Z(),
+                S(c));
+}
+
 // Torso jacket panels leaving a V open at the front.
 std::string jacket(const std::string& c, const std::string& shirt, bool lapels) {
     std::string g;
