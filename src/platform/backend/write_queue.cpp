@@ -20,6 +20,14 @@ void WriteQueue::eraseIfDone(std::map<std::string, Slot>::iterator it) {
         slots_.erase(it);
 }
 
+void WriteQueue::settle(std::map<std::string, Slot>::iterator it, Clock::time_point now) {
+    Slot& slot = it->second;
+    slot.onWire.reset();
+    slot.backoff = Clock::duration::zero();
+    slot.readyAt = now;
+    eraseIfDone(it);
+}
+
 void WriteQueue::add(const WriteJob& job, WriteWaiter waiter, Clock::time_point now) {
     Slot& slot = slots_[job.key];
     Entry entry{job, {}};
@@ -70,10 +78,7 @@ WriteQueue::Settled WriteQueue::succeeded(const std::string& key, WriteResult re
         r.superseded = w.superseded;
         settled.push_back([fn = std::move(w.onSuccess), r] { fn(r); });
     }
-    slot.onWire.reset();
-    slot.backoff = Clock::duration::zero();
-    slot.readyAt = now;
-    eraseIfDone(it);
+    settle(it, now);
     return settled;
 }
 
@@ -105,10 +110,7 @@ WriteQueue::Settled WriteQueue::failed(const std::string& key, const Error& erro
         if (w.onError)
             settled.push_back([fn = std::move(w.onError), error] { fn(error); });
     }
-    slot.onWire.reset();
-    slot.backoff = Clock::duration::zero();
-    slot.readyAt = now;
-    eraseIfDone(it);
+    settle(it, now);
     return settled;
 }
 

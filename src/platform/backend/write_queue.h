@@ -80,6 +80,9 @@ class WriteQueue {
 
     static void mergeInto(Entry& newer, Entry&& older);
     void eraseIfDone(std::map<std::string, Slot>::iterator it);
+    // The write on the wire is answered for good: the key's next write goes at once, with the
+    // backoff started over.
+    void settle(std::map<std::string, Slot>::iterator it, Clock::time_point now);
 
     BackoffOptions options_;
     std::mt19937_64 random_;
