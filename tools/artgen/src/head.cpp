@@ -13,17 +13,6 @@ namespace {
 constexpr const char* kEyeDark = "#33232A";
 constexpr const char* kWhite = "#FFFFFF";
 
-std::string headOutline() {
-    return Path()
-        .M(-50, 2)
-        .C(-50, -28, -28, -42, 0, -42)
-        .C(28, -42, 50, -28, 50, 2)
-        .C(50, 28, 30, 40, 0, 40)
-        .C(-30, 40, -50, 28, -50, 2)
-        .Z()
-        .str();
-}
-
 // The half of the head on side s (-1 left, 1 right) of the line x = split.
 std::string headHalf(int s, double split) {
     double k = s;
@@ -342,6 +331,17 @@ std::string face(const Look& l, double t, bool blink) {
 }
 
 }  // namespace
+
+std::string headOutline() {
+    return Path()
+        .M(-50, 2)
+        .C(-50, -28, -28, -42, 0, -42)
+        .C(28, -42, 50, -28, 50, 2)
+        .C(50, 28, 30, 40, 0, 40)
+        .C(-30, 40, -50, 28, -50, 2)
+        .Z()
+        .str();
+}
 
 std::string drawEars(const Look& look, double turn) {
     if (look.cat->ears == "folded") {

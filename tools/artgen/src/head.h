@@ -18,5 +18,7 @@ struct HeadView {
 
 std::string drawHead(const Look& look, const HeadView& view);
 std::string drawEars(const Look& look, double turn);
+// The path data of the head's outline (without the ears).
+std::string headOutline();
 
 }  // namespace catcorp::artgen

@@ -75,14 +75,7 @@ std::string emptyFaceDoc() {
             path(Path().M(48 * k, -6).L(43 * k, -52).Q(41 * k, -66, 30 * k, -58).L(8 * k, -38).Z(),
                  Style::outlined(grey, edge, 3));
     }
-    body += path(Path()
-                     .M(-50, 2)
-                     .C(-50, -28, -28, -42, 0, -42)
-                     .C(28, -42, 50, -28, 50, 2)
-                     .C(50, 28, 30, 40, 0, 40)
-                     .C(-30, 40, -50, 28, -50, 2)
-                     .Z(),
-                 Style::outlined(grey, edge, 3));
+    body += path(headOutline(), Style::outlined(grey, edge, 3));
     // A question mark drawn as a stroke (pictures carry no text).
     body +=
         path(Path().M(-10, -14).Q(-10, -26, 0, -26).Q(12, -26, 12, -15).Q(12, -6, 0, -2).L(0, 8),
