@@ -5,6 +5,7 @@
 // client over the embedded server, optionally through the fault-injecting transport.
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "catcorp/server/http_server.h"
 #include "catcorp/server/service.h"
 #include "core/game_manager.h"
 #include "core/game_ports.h"
@@ -148,6 +150,48 @@ inline server::Settings QuickServerSettings(
     }
     return settings;
 }
+
+// The server on a local port, its address handed to the game in CATCORP_SERVER_URL as the
+// game's own launch would find it.
+class LocalHttpServer {
+  public:
+    LocalHttpServer() = default;
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+    ~LocalHttpServer() { stop(); }
+
+    // Empty when the server is listening, else what went wrong.
+    std::string start(const server::Settings& settings) {
+        auto opened = server::Service::open(settings);
+        if (!opened) {
+            return "server did not open: " + opened.error().message;
+        }
+        service = std::shared_ptr<server::Service>(std::move(opened).value());
+        http_ = std::make_unique<server::HttpServer>(*service);
+        const server::Status listening = http_->start("127.0.0.1", 0);
+        if (!listening.ok()) {
+            return "server did not listen: " + listening.error().message;
+        }
+        const std::string url = "http://127.0.0.1:" + std::to_string(http_->port());
+        setenv("CATCORP_SERVER_URL", url.c_str(), 1);
+        return {};
+    }
+
+    // Idempotent.
+    void stop() {
+        unsetenv("CATCORP_SERVER_URL");
+        if (http_) {
+            http_->stop();
+        }
+        http_.reset();
+        service.reset();
+    }
+
+    std::shared_ptr<server::Service> service;
+
+  private:
+    std::unique_ptr<server::HttpServer> http_;
+};
 
 // The embedded server in a temporary folder, reached by the real client.
 class TestBackend {

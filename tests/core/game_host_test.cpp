@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "catcorp/server/http_server.h"
 #include "core/game_scene.h"
 #include "core_fixture.h"
 #include "platform/app.h"
@@ -26,13 +25,7 @@ class GameHostTest : public ::testing::Test {
         settings.durability = server::Durability::Normal;
         settings.sessionLifetimeSeconds = 600;
         settings.clock = [this] { return serverNow_.load(); };
-        auto opened = server::Service::open(settings);
-        ASSERT_TRUE(opened) << opened.error().message;
-        service_ = std::move(opened).value();
-        http_ = std::make_unique<server::HttpServer>(*service_);
-        ASSERT_TRUE(http_->start("127.0.0.1", 0).ok());
-        setenv("CATCORP_SERVER_URL", ("http://127.0.0.1:" + std::to_string(http_->port())).c_str(),
-               1);
+        ASSERT_EQ(server_.start(settings), "");
 
         EngineConfig config;
         config.dataDir = dataDir_;
@@ -45,10 +38,7 @@ class GameHostTest : public ::testing::Test {
     }
     void TearDown() override {
         engine_.reset();
-        unsetenv("CATCORP_SERVER_URL");
-        http_->stop();
-        http_.reset();
-        service_.reset();
+        server_.stop();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
         std::filesystem::remove_all(serverDir_, ec);
@@ -90,8 +80,7 @@ class GameHostTest : public ::testing::Test {
     std::filesystem::path dataDir_ = testing::FreshTempDir("host-data");
     std::filesystem::path serverDir_ = testing::FreshTempDir("host-server");
     std::atomic<std::int64_t> serverNow_{1767225600000};
-    std::unique_ptr<server::Service> service_;
-    std::unique_ptr<server::HttpServer> http_;
+    testing::LocalHttpServer server_;
     std::unique_ptr<Engine> engine_;
 };
 

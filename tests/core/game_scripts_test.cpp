@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "catcorp/server/http_server.h"
 #include "core/all_data.h"
 #include "core/game_scene.h"
 #include "core_fixture.h"
@@ -21,23 +20,12 @@ namespace {
 class GameScriptTest : public ::testing::Test {
   protected:
     void StartServer(const std::function<void(server::Settings&)>& tune = {}) {
-        auto opened = server::Service::open(testing::QuickServerSettings(serverDir_, tune));
-        ASSERT_TRUE(opened) << opened.error().message;
-        service_ = std::shared_ptr<server::Service>(std::move(opened).value());
-        http_ = std::make_unique<server::HttpServer>(*service_);
-        ASSERT_TRUE(http_->start("127.0.0.1", 0).ok());
-        std::string url = "http://127.0.0.1:" + std::to_string(http_->port());
-        setenv("CATCORP_SERVER_URL", url.c_str(), 1);
+        ASSERT_EQ(server_.start(testing::QuickServerSettings(serverDir_, tune)), "");
     }
 
     void TearDown() override {
-        unsetenv("CATCORP_SERVER_URL");
         client_.reset();
-        if (http_) {
-            http_->stop();
-        }
-        http_.reset();
-        service_.reset();
+        server_.stop();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
         std::filesystem::remove_all(serverDir_, ec);
@@ -61,7 +49,7 @@ class GameScriptTest : public ::testing::Test {
     backend::BackendClient& Player() {
         if (!client_) {
             client_ = std::make_unique<backend::Client>(
-                std::make_shared<backend::InProcessTransport>(service_), loop_.queue());
+                std::make_shared<backend::InProcessTransport>(server_.service), loop_.queue());
             std::ifstream idFile(dataDir_ / "device_id");
             std::string deviceId;
             idFile >> deviceId;
@@ -93,8 +81,7 @@ class GameScriptTest : public ::testing::Test {
 
     std::filesystem::path dataDir_ = testing::FreshTempDir("game-data");
     std::filesystem::path serverDir_ = testing::FreshTempDir("game-server");
-    std::shared_ptr<server::Service> service_;
-    std::unique_ptr<server::HttpServer> http_;
+    testing::LocalHttpServer server_;
     MainLoop loop_;
     ManualClock clock_;
     std::unique_ptr<backend::Client> client_;
