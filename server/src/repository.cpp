@@ -247,11 +247,11 @@ Result<std::optional<std::int64_t>> Repository::replaceNewerUserValue(
     // The sequence test is part of the statement, so a concurrent write of the same key (which
     // holds the row until it commits) is tested against what it stored.
     auto rows = c_.query(
-        "UPDATE user_data SET value = $3, version = version + 1, seq = COALESCE(CAST($4 AS "
-        "BIGINT), seq),"
-        " updated = $5 WHERE player_id = $1 AND name = $2"
-        " AND (CAST($4 AS BIGINT) IS NULL OR seq IS NULL OR seq < CAST($4 AS BIGINT)) RETURNING "
-        "version",
+        "UPDATE user_data SET value = $3, version = version + 1,"
+        " seq = COALESCE(CAST($4 AS BIGINT), seq), updated = $5"
+        " WHERE player_id = $1 AND name = $2"
+        " AND (CAST($4 AS BIGINT) IS NULL OR seq IS NULL OR seq < CAST($4 AS BIGINT))"
+        " RETURNING version",
         {player, name, value, optionalInt(seq), now});
     if (!rows)
         return rows.error();
