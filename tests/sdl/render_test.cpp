@@ -265,6 +265,71 @@ TEST_F(RenderTest, LongTextWrapsOrShrinksToStayInItsBox) {
     EXPECT_GT(inkIn(img, wbox).h, 48.0f * (720.0f / 1080.0f) * 2);
 }
 
+TEST_F(RenderTest, AnOutlineRingsTheGlyphsEvenlyUnderThemAndOnlyWhenAsked) {
+    open(720, 1280);
+    Node& bg = engine_->scene().canvasRoot().createChild("Paper");
+    bg.stretchToParent();
+    bg.add<Image>("Test/white");
+    const float outline = 6.0f;                       // canvas units
+    const float ringPx = outline * 720.0f / 1080.0f;  // 4 pixels in this window
+    auto label = [&](const char* name, float anchorY, bool ringed) {
+        Node& n = engine_->scene().canvasRoot().createChild(name);
+        n.setAnchor({0.5f, anchorY});
+        n.setSize({600, 160});
+        Text& t = n.add<Text>("1,080 WM", 90.0f);
+        t.setBold(true);
+        t.setColor(Color::black());
+        if (ringed) {
+            t.setOutline(Color::rgb8(255, 0, 0), outline);
+        }
+    };
+    label("Plain", 0.7f, false);
+    label("Ringed", 0.3f, true);
+    const RgbaImage img = draw();
+    // Bounding box of the red ring's own pixels (not its blend into the black glyphs or the
+    // white paper) inside a rectangle.
+    auto redIn = [&](const Rect& r) {
+        int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+        for (int y = std::max(0, int(r.y)); y < std::min(img.height, int(r.y + r.h)); ++y) {
+            for (int x = std::max(0, int(r.x)); x < std::min(img.width, int(r.x + r.w)); ++x) {
+                const Rgba p = img.at(x, y);
+                if (p.r > 200 && p.g < 90 && p.b < 90) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+            }
+        }
+        return x1 < 0 ? Rect{} : Rect{float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+    };
+    auto around = [](const Rect& box) {
+        return Rect{box.x - 30, box.y - 30, box.w + 60, box.h + 60};
+    };
+    const Rect plainBox = engine_->scene().screenRectOf(*engine_->scene().find("Plain"));
+    const Rect ringedBox = engine_->scene().screenRectOf(*engine_->scene().find("Ringed"));
+    EXPECT_TRUE(redIn(around(plainBox)).empty()) << "a text without an outline has none";
+
+    const Rect plainInk = inkIn(img, around(plainBox));
+    const Rect ink = inkIn(img, around(ringedBox));
+    const Rect ring = redIn(around(ringedBox));
+    ASSERT_FALSE(plainInk.empty());
+    ASSERT_FALSE(ink.empty()) << "the glyphs are drawn over their outline";
+    ASSERT_FALSE(ring.empty()) << "no outline drawn";
+    // The glyphs stand where they would without the outline.
+    EXPECT_NEAR(ink.x - ringedBox.x, plainInk.x - plainBox.x, 1.0f);
+    EXPECT_NEAR(ink.w, plainInk.w, 1.0f);
+    EXPECT_NEAR(ink.h, plainInk.h, 1.0f);
+    // The ring reaches past the glyphs by its width on every side, the same on each.
+    const float margins[] = {ink.x - ring.x, ring.x + ring.w - (ink.x + ink.w), ink.y - ring.y,
+                             ring.y + ring.h - (ink.y + ink.h)};
+    const char* sides[] = {"left", "right", "top", "bottom"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GE(margins[i], ringPx - 2.0f) << sides[i];
+        EXPECT_LE(margins[i], ringPx + 1.5f) << sides[i];
+    }
+}
+
 TEST_F(RenderTest, AGrowingDialogReusesSizeStepsAndSettlesOnExactPictures) {
     open(720, 1280);
     Node& dialog = uiImage("Dialog", "Test/halves", {0.5f, 0.5f}, {800, 400});

@@ -37,7 +37,9 @@ struct DrawCommand {
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
     bool wrap = true;
-    float minFontSize = 0.0f;  // pixels; 0 = no shrinking
+    float minFontSize = 0.0f;   // pixels; 0 = no shrinking
+    Color outlineColor;         // straight RGBA, the same tints as `color` multiplied in
+    float outlineWidth = 0.0f;  // pixels; 0 = no outline
 
     bool clipped = false;
     Rect clip;  // pixels, when clipped (scroll views)

@@ -403,6 +403,10 @@ DrawList Scene::buildDrawList() const {
                     cmd.hAlign = t->hAlign();
                     cmd.vAlign = t->vAlign();
                     cmd.wrap = t->wrap();
+                    if (t->outlineWidth() > 0.0f) {
+                        cmd.outlineColor = w.tint * t->outlineColor() * g->stateTint();
+                        cmd.outlineWidth = t->outlineWidth() * k;
+                    }
                     place(cmd, w.toScreen, t->box(), false);
                     if (cmd.fontSize < 0.5f)
                         continue;

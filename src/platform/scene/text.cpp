@@ -85,6 +85,15 @@ void Text::setAutoSize(float minFontSize) {
     markDirty();
 }
 
+void Text::setOutline(Color color, float width) {
+    width = width > 0.0f ? width : 0.0f;
+    if (outlineColor_ == color && outlineWidth_ == width)
+        return;
+    outlineColor_ = color;
+    outlineWidth_ = width;
+    markDirty();
+}
+
 void Text::setBoxSize(Vec2 size) {
     if (boxSize_ == size)
         return;

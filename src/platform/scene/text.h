@@ -48,6 +48,11 @@ class Text : public Graphic {
     // Shrinks the font (down to minFontSize) until the text fits its box. 0 turns it off.
     float minFontSize() const { return minFontSize_; }
     void setAutoSize(float minFontSize);
+    // A line of `color` drawn `width` canvas units wide around every glyph (numbers over a busy
+    // picture stay readable). A width of 0 draws none.
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    void setOutline(Color color, float width);
     Vec2 boxSize() const { return boxSize_; }
     void setBoxSize(Vec2 size);
     // The box in the node's local space.
@@ -59,6 +64,8 @@ class Text : public Graphic {
     bool usesKey_ = false;
     float fontSize_ = 40.0f;
     float minFontSize_ = 0.0f;
+    Color outlineColor_;
+    float outlineWidth_ = 0.0f;
     bool bold_ = false;
     bool wrap_ = true;
     HAlign hAlign_ = HAlign::Center;

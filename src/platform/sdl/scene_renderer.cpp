@@ -251,6 +251,7 @@ void SceneRenderer::drawText(const DrawCommand& c) {
     const int px = fittedFontSize(c);
     const TextStyle exact = styleFor(c, px);
     const TextTextureCache::Entry* e = texts_.find(c.text, exact);
+    TextStyle used = exact;
     float scale = 1.0f;
     if (e == nullptr) {
         // A text whose size keeps changing (growing with a dialog) is drawn from a size step
@@ -273,6 +274,7 @@ void SceneRenderer::drawText(const DrawCommand& c) {
                 stepped.wrapWidth = std::max(1, static_cast<int>(ems * static_cast<float>(step)));
             }
             e = &texts_.get(c.text, stepped);
+            used = stepped;
             scale = static_cast<float>(px) / static_cast<float>(step);
             refine_ = true;
         }
@@ -308,6 +310,30 @@ void SceneRenderer::drawText(const DrawCommand& c) {
     }
     // Whole pixels keep the glyphs sharp.
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
+    if (c.outlineWidth > 0.0f) {
+        // The outline is a picture of its own, reaching past the glyphs as far as it is thick
+        // on every side, drawn in its colour under them.
+        TextStyle ring = used;
+        ring.outline = std::max(1, static_cast<int>(std::lround(c.outlineWidth / scale)));
+        const TextTextureCache::Entry& o = texts_.get(c.text, ring);
+        if (o.texture != nullptr) {
+            const SDL_FRect od{dst.x + static_cast<float>(o.origin.x) * scale,
+                               dst.y + static_cast<float>(o.origin.y) * scale,
+                               static_cast<float>(o.width) * scale,
+                               static_cast<float>(o.height) * scale};
+            setMods(o.texture, c.outlineColor);
+            const SDL_FPoint oc{c.rect.x + c.rect.w / 2 - od.x, c.rect.y + c.rect.h / 2 - od.y};
+            copy(o.texture, nullptr, od, c, false, false, &oc);
+        }
+        // Making the outline may have pushed the glyphs' own picture out of the cache.
+        e = texts_.find(c.text, used);
+        if (e == nullptr) {
+            e = &texts_.get(c.text, used);
+        }
+        if (e->texture == nullptr) {
+            return;
+        }
+    }
     setMods(e->texture, c.color);
     const SDL_FPoint center{c.rect.x + c.rect.w / 2 - dst.x, c.rect.y + c.rect.h / 2 - dst.y};
     copy(e->texture, nullptr, dst, c, false, false, &center);

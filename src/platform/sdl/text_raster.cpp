@@ -61,6 +61,24 @@ TTF_Font* FontCache::font(std::string_view lang, bool bold, int pixelSize) {
 
 namespace {
 
+// The smallest rectangle holding every pixel with some coverage; empty when there is none.
+SDL_Rect inkBounds(SDL_Surface* surface) {
+    const RgbaImage image = surfaceToRgba(surface);
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.pixels[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4 +
+                             3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 int wrappedAlign(LineAlign a) {
     switch (a) {
         case LineAlign::Center:
@@ -86,9 +104,17 @@ SurfacePtr TextRasterizer::render(std::string_view text, const TextStyle& style)
     const std::string s(text);
     const SDL_Color white{255, 255, 255, 255};
     TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
+    // The face is shared by every style: its outline is set for this picture only.
+    const int outline = std::clamp(style.outline, 0, 64);
+    if (outline > 0) {
+        TTF_SetFontOutline(f, outline);
+    }
     // The wrapped renderer also honours '\n' when wrapWidth is 0.
     SurfacePtr out(TTF_RenderUTF8_Blended_Wrapped(
         f, s.c_str(), white, static_cast<Uint32>(std::max(0, style.wrapWidth))));
+    if (outline > 0) {
+        TTF_SetFontOutline(f, 0);
+    }
     if (!out) {
         logWarningOnce("fonts", std::string("cannot draw text: ") + TTF_GetError());
     }
@@ -148,6 +174,8 @@ std::string TextTextureCache::keyOf(std::string_view text, const TextStyle& styl
         .append(1, style.bold ? 'b' : 'r')
         .append(std::to_string(style.wrapWidth))
         .append(1, static_cast<char>('0' + static_cast<int>(style.align)))
+        .append(1, 'o')
+        .append(std::to_string(style.outline))
         .append(1, '\x1f')
         .append(text);
     return key;
@@ -177,6 +205,18 @@ const TextTextureCache::Entry& TextTextureCache::get(std::string_view text,
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             entry.width = s->w;
             entry.height = s->h;
+            if (style.outline > 0) {
+                // The ring reaches `outline` pixels past the glyphs' ink on every side.
+                TextStyle plain = style;
+                plain.outline = 0;
+                SurfacePtr glyphs = raster_.render(text, plain);
+                const SDL_Rect ring = inkBounds(s.get());
+                const SDL_Rect ink = glyphs ? inkBounds(glyphs.get()) : ring;
+                const int o = std::clamp(style.outline, 0, 64);
+                entry.origin = ring.w > 0 && ink.w > 0
+                                   ? SDL_Point{ink.x - o - ring.x, ink.y - o - ring.y}
+                                   : SDL_Point{-o, -o};
+            }
         } else {
             logWarningOnce("fonts", std::string("cannot make a text texture: ") + SDL_GetError());
         }

@@ -25,6 +25,7 @@ struct TextStyle {
     bool bold = false;
     int wrapWidth = 0;  // pixels; 0 keeps the text on its own lines (breaks only at '\n')
     LineAlign align = LineAlign::Left;
+    int outline = 0;  // pixels: draws only the outline, this wide around the glyphs
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
@@ -78,6 +79,9 @@ class TextTextureCache {
         SDL_Texture* texture = nullptr;  // null for empty text
         int width = 0;
         int height = 0;
+        // An outline's top-left corner relative to the top-left corner of the same text drawn
+        // without it (the rasteriser places outlined glyphs by their own bearings).
+        SDL_Point origin{0, 0};
     };
 
     TextTextureCache(SDL_Renderer* renderer, TextRasterizer& raster,
