@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kZoomedOutSize = 11.24f;
 constexpr float kZoomedInSize = 3.17f;
+// The top bar's numbers stand out from the bar's picture in a thin paper-coloured ring.
+constexpr float kTopBarOutline = 3.0f;
 
 float BuildingOffset(const std::string& where) {
     if (where == "jungle")
@@ -123,6 +125,7 @@ void GameScreen::BuildPlayScreen() {
         Text& text = ui::Label(bar, name + "Text", {x + 0.115f, 0.5f}, {190, 60}, "", 36, true);
         text.setBold(true);
         text.setAutoSize(24);
+        text.setOutline(ui::kPaper, kTopBarOutline);
         return &text;
     };
     coinText_ = counter("Coin", "Common/icon-coin", 0.05f);
@@ -130,6 +133,7 @@ void GameScreen::BuildPlayScreen() {
     canText_ = counter("Can", "Common/icon-can", 0.48f);
     levelText_ = &ui::Label(bar, "CompanyLevelText", {0.85f, 0.7f}, {280, 56}, "", 36, true);
     levelText_->setBold(true);
+    levelText_->setOutline(ui::kPaper, kTopBarOutline);
     nameText_ = &ui::Label(bar, "CompanyNameText", {0.85f, 0.3f}, {280, 52}, "", 30, true);
     nameText_->setAutoSize(20);
     playControls_.push_back(&bar);
