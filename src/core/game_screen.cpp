@@ -122,7 +122,10 @@ void GameScreen::BuildPlayScreen() {
     auto counter = [&](const std::string& name, const std::string& icon, float x) {
         Node& iconNode = ui::Place(bar, name + "Icon", {x, 0.5f}, {64, 64});
         ui::Picture(iconNode, icon);
-        Text& text = ui::Label(bar, name + "Text", {x + 0.115f, 0.5f}, {190, 60}, "", 36, true);
+        // The number starts right beside its own icon and ends before the next one, so it
+        // never reads as the next counter's.
+        Text& text = ui::Label(bar, name + "Text", {x + 0.111f, 0.5f}, {160, 60}, "", 36, true);
+        text.setAlignment(HAlign::Left);
         text.setBold(true);
         text.setAutoSize(24);
         text.setOutline(ui::kPaper, kTopBarOutline);
