@@ -377,6 +377,7 @@ void GameScreen::BuildDialogs() {
     TextField(signIn, "PasswordField", 0.56f, "signin_password_hint", true);
     Text& signInError = ui::Label(signIn, "Error", {0.5f, 0.45f}, {800, 110}, "", 30, true);
     signInError.setColor(Color::rgb8(0xC0, 0x39, 0x2B));
+    signInError.setAutoSize(22);  // the longest reasons take three lines in some languages
     ui::MakeButton(signIn, "SignInBtn", {0.28f, 0.3f}, {360, 130}, "Common/btn-bg02", "btn_signin",
                    {});
     ui::MakeButton(signIn, "RegisterBtn", {0.72f, 0.3f}, {360, 130}, "Common/btn-bg04",

@@ -44,10 +44,15 @@ Button& MakeButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size
     Button& button = node.add<Button>(std::move(onClick));
     button.setTargetGraphic(&face);
     if (!labelKey.empty()) {
+        // A label is one line kept clear of the button's rounded ends, shrinking to fit a
+        // longer language rather than spilling over the button.
         Node& labelNode = Fill(node, "Label");
+        labelNode.setSize({-32, 0});
         Text& label = labelNode.add<Text>(std::string(), 44.0f);
         label.setKey(labelKey);
         label.setBold(true);
+        label.setWrap(false);
+        label.setAutoSize(28);
         label.setColor(kInk);
         label.setRaycastTarget(false);
     }
