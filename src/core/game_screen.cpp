@@ -138,6 +138,7 @@ void GameScreen::BuildPlayScreen() {
     levelText_->setBold(true);
     levelText_->setOutline(ui::kPaper, kTopBarOutline);
     nameText_ = &ui::Label(bar, "CompanyNameText", {0.85f, 0.3f}, {280, 52}, "", 30, true);
+    nameText_->setWrap(false);  // one line that shrinks: two would spill out of the bar
     nameText_->setAutoSize(20);
     playControls_.push_back(&bar);
 
