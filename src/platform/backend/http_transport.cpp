@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <csignal>
+#include <mutex>
 #include <utility>
 
 namespace catcorp::backend {
@@ -20,10 +22,18 @@ std::pair<std::string, std::string> splitUrl(const std::string& url) {
     return {url.substr(0, pathStart), prefix};
 }
 
+// A server that hangs up while a request is still being written would otherwise raise SIGPIPE
+// and end the whole game; the failed write is reported as a network error instead.
+void ignoreBrokenPipes() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
+}
+
 }  // namespace
 
 HttpTransport::HttpTransport(std::string url, HttpOptions options)
     : url_(std::move(url)), options_(options) {
+    ignoreBrokenPipes();
     std::tie(origin_, prefix_) = splitUrl(url_);
 }
 
