@@ -110,15 +110,15 @@ enum class Arg { Point, Number, Duration, OptionalDuration, Path, Text, Name, Ke
 // The editing keys `key` knows.
 constexpr std::array<std::string_view, 3> kEditKeys = {"enter", "backspace", "tab"};
 
-struct CommandSpec {
+struct CommandForm {
     std::string_view name;
     ScriptCommandKind kind;
     std::vector<Arg> args;
     std::string_view usage;
 };
 
-const std::vector<CommandSpec>& commandSpecs() {
-    static const std::vector<CommandSpec> specs = {
+const std::vector<CommandForm>& commandForms() {
+    static const std::vector<CommandForm> forms = {
         {"tap", ScriptCommandKind::Tap, {Arg::Point}, "tap X Y"},
         {"tap-node", ScriptCommandKind::TapNode, {Arg::Path}, "tap-node PATH"},
         {"tap-text", ScriptCommandKind::TapText, {Arg::Text}, "tap-text \"TEXT\""},
@@ -162,7 +162,7 @@ const std::vector<CommandSpec>& commandSpecs() {
         {"screenshot", ScriptCommandKind::Screenshot, {Arg::Name}, "screenshot NAME"},
         {"echo", ScriptCommandKind::Echo, {Arg::Text}, "echo \"TEXT\""},
     };
-    return specs;
+    return forms;
 }
 
 // Screenshot names become file names inside the screenshot folder: keep them to one plain
@@ -186,13 +186,13 @@ std::string describeTokens(std::size_t count) {
 }
 
 // Fills `command` from the tokens after the name; returns an error message or empty.
-std::string parseArguments(const CommandSpec& spec, const std::vector<Token>& tokens,
+std::string parseArguments(const CommandForm& form, const std::vector<Token>& tokens,
                            ScriptCommand& command) {
     std::size_t next = 1;
     int points = 0;
     int numbers = 0;
-    auto usage = [&] { return std::string(" (usage: ") + std::string(spec.usage) + ")"; };
-    for (Arg arg : spec.args) {
+    auto usage = [&] { return std::string(" (usage: ") + std::string(form.usage) + ")"; };
+    for (Arg arg : form.args) {
         const bool optional = arg == Arg::OptionalDuration;
         const std::size_t needed = arg == Arg::Point ? 2 : 1;
         if (next + needed > tokens.size()) {
@@ -224,12 +224,12 @@ std::string parseArguments(const CommandSpec& spec, const std::vector<Token>& to
                     return "expected a number, got \"" + tokens[next].text + "\"" + usage();
                 }
                 // A pinch takes two distances; the wheel one amount.
-                if (spec.kind == ScriptCommandKind::Pinch && numbers > 0) {
+                if (form.kind == ScriptCommandKind::Pinch && numbers > 0) {
                     command.amountEnd = *value;
                 } else {
                     command.amount = *value;
                 }
-                if (spec.kind == ScriptCommandKind::Pinch && *value <= 0) {
+                if (form.kind == ScriptCommandKind::Pinch && *value <= 0) {
                     return "finger distances must be above 0" + usage();
                 }
                 ++numbers;
@@ -253,16 +253,16 @@ std::string parseArguments(const CommandSpec& spec, const std::vector<Token>& to
                 break;
             case Arg::Text:
                 // The text is the target unless a node path came first (expect-text).
-                if (spec.args.front() == Arg::Text) {
+                if (form.args.front() == Arg::Text) {
                     command.target = tokens[next].text;
                 } else {
                     command.text = tokens[next].text;
                 }
-                if (tokens[next].text.empty() && spec.kind == ScriptCommandKind::Type) {
+                if (tokens[next].text.empty() && form.kind == ScriptCommandKind::Type) {
                     return "the text to type is empty" + usage();
                 }
-                if (tokens[next].text.empty() && spec.kind != ScriptCommandKind::ExpectText &&
-                    spec.kind != ScriptCommandKind::Echo) {
+                if (tokens[next].text.empty() && form.kind != ScriptCommandKind::ExpectText &&
+                    form.kind != ScriptCommandKind::Echo) {
                     return "the text to look for is empty" + usage();
                 }
                 break;
@@ -368,38 +368,38 @@ ScriptParseResult parseScript(std::string_view text, std::string name) {
         } else if (tokens.front().quoted) {
             fail("a line must start with a command name, not a quoted string");
         } else {
-            const CommandSpec* spec = nullptr;
-            for (const auto& candidate : commandSpecs()) {
+            const CommandForm* form = nullptr;
+            for (const auto& candidate : commandForms()) {
                 if (candidate.name == tokens.front().text) {
-                    spec = &candidate;
+                    form = &candidate;
                     break;
                 }
             }
-            if (spec == nullptr) {
+            if (form == nullptr) {
                 std::string known;
-                for (const auto& candidate : commandSpecs()) {
+                for (const auto& candidate : commandForms()) {
                     known += known.empty() ? "" : ", ";
                     known += candidate.name;
                 }
                 fail("unknown command \"" + tokens.front().text + "\" (known: " + known + ")");
             } else {
                 ScriptCommand command;
-                command.kind = spec->kind;
+                command.kind = form->kind;
                 command.line = line_number;
                 command.source = source;
-                if (spec->kind == ScriptCommandKind::Drag ||
-                    spec->kind == ScriptCommandKind::Pinch) {
+                if (form->kind == ScriptCommandKind::Drag ||
+                    form->kind == ScriptCommandKind::Pinch) {
                     command.seconds = kScriptDefaultDragSeconds;
-                } else if (spec->kind == ScriptCommandKind::WaitUntilSeen ||
-                           spec->kind == ScriptCommandKind::WaitUntilVisible ||
-                           spec->kind == ScriptCommandKind::WaitUntilHidden) {
+                } else if (form->kind == ScriptCommandKind::WaitUntilSeen ||
+                           form->kind == ScriptCommandKind::WaitUntilVisible ||
+                           form->kind == ScriptCommandKind::WaitUntilHidden) {
                     command.seconds = kScriptDefaultWaitTimeoutSeconds;
                 }
-                std::string arg_error = parseArguments(*spec, tokens, command);
+                std::string arg_error = parseArguments(*form, tokens, command);
                 if (arg_error.empty()) {
                     result.script.commands.push_back(std::move(command));
                 } else {
-                    fail(std::string(spec->name) + ": " + arg_error);
+                    fail(std::string(form->name) + ": " + arg_error);
                 }
             }
         }
