@@ -37,6 +37,19 @@ json loginAnswer(const LoginOutcome& o) {
             {"lastLogin", o.lastLogin ? json(*o.lastLogin) : json(nullptr)}};
 }
 
+// After a login's transaction: a storage fault or a refusal is the answer; otherwise the new
+// session is remembered and its ticket handed out.
+Result<json> finishLogin(Backend& b, Call& call, const Status& stored,
+                         const std::optional<Error>& refused, const LoginOutcome& out) {
+    if (!stored)
+        return stored.error();
+    if (refused)
+        return *refused;
+    call.player = out.player;
+    b.sessions.remember(out.ticketDigest, out.player, out.expires);
+    return loginAnswer(out);
+}
+
 Result<std::string> titleOf(Backend& b, const json& body) {
     auto title = requireText(body, "titleId", b.settings.limits.maxTextField);
     if (!title)
@@ -97,13 +110,7 @@ Result<json> loginDevice(Backend& b, Call& call, const json& body) {
         }
         return startSession(b, repo, call.now, out);
     });
-    if (!s)
-        return s.error();
-    if (refused)
-        return *refused;
-    call.player = out.player;
-    b.sessions.remember(out.ticketDigest, out.player, out.expires);
-    return loginAnswer(out);
+    return finishLogin(b, call, s, refused, out);
 }
 
 Result<json> loginLinked(Backend& b, Call& call, const json& body) {
@@ -151,13 +158,7 @@ Result<json> loginLinked(Backend& b, Call& call, const json& body) {
         }
         return startSession(b, repo, call.now, out);
     });
-    if (!s)
-        return s.error();
-    if (refused)
-        return *refused;
-    call.player = out.player;
-    b.sessions.remember(out.ticketDigest, out.player, out.expires);
-    return loginAnswer(out);
+    return finishLogin(b, call, s, refused, out);
 }
 
 }  // namespace catcorp::server
