@@ -1,0 +1,26 @@
+# The SDL fence: for every header SDL and its companion libraries install, a stand-in of the
+# same name that stops the compile. Targets outside src/platform/sdl get the stand-ins first on
+# their include path, so <SDL2/SDL_keyboard.h> fails there as surely as <SDL.h>.
+set(CATCORP_POISON_SDL ${CMAKE_BINARY_DIR}/sdl-fence)
+set(_fence_message "#error \"SDL belongs to src/platform/sdl only: game and engine-layer code speak to the platform interfaces instead.\"\n")
+get_target_property(_sdl_dirs SDL2::SDL2 INTERFACE_INCLUDE_DIRECTORIES)
+set(_sdl_headers)
+foreach(dir IN LISTS _sdl_dirs)
+  if(IS_DIRECTORY ${dir})
+    file(GLOB _found ${dir}/SDL*.h)
+    list(APPEND _sdl_headers ${_found})
+  endif()
+endforeach()
+# The companion libraries' headers sit in the same folder on Debian; name them anyway.
+foreach(name SDL.h SDL_image.h SDL_ttf.h SDL_mixer.h)
+  list(APPEND _sdl_headers ${name})
+endforeach()
+foreach(header IN LISTS _sdl_headers)
+  get_filename_component(name ${header} NAME)
+  foreach(sub "" "SDL2/")
+    set(stand_in ${CATCORP_POISON_SDL}/${sub}${name})
+    if(NOT EXISTS ${stand_in})
+      file(WRITE ${stand_in} "${_fence_message}")
+    endif()
+  endforeach()
+endforeach()
