@@ -3,6 +3,9 @@
 
 #include "core/backend_callbacks.h"
 #include "core/game_manager.h"
+#include "core/account_choice_dialog.h"
+#include "core/account_link_dialog.h"
+#include "shell/settings_dialog.h"
 #include "core/preference_keys.h"
 #include "core/server_login.h"
 #include "core/server_time.h"
@@ -20,13 +23,12 @@ using detail::SessionLost;
 // ---------------------------------------------------------------- account link
 
 void ServerLogin::GoogleMergeModalShow() {
-    gm_.isModal = true;
-    gm_.view().ShowMergeDialog(true);
+    gm_.view().Show(SettingsDialog::kName, false);
+    gm_.view().ShowMessage(AccountLinkDialog(*this));
 }
 
 void ServerLogin::GoogleMergeModalClose() {
-    gm_.isModal = false;
-    gm_.view().ShowMergeDialog(false);
+    gm_.view().Show(kMergeDialog, false);
 }
 
 void ServerLogin::GoogleLoginMerge() {
@@ -52,9 +54,10 @@ void ServerLogin::CheckLinkedAccount(const std::string& playerId, bool newlyCrea
                   }
                   auto name = data.records.find("CompanyName");
                   pendingMergePlayer_ = playerId;
-                  gm_.isModal = true;
-                  gm_.view().ShowAccountChoice(
-                      true, name != data.records.end() ? name->second.value : std::string());
+                  std::string company =
+                      name != data.records.end() ? name->second.value : std::string();
+                  gm_.view().ShowMessage(AccountChoiceDialog(
+                      *this, company.empty() ? gm_.view().Localize("company_unnamed") : company));
               }),
         Guard(alive_, [this, client](const backend::Error& error) {
             // Nothing is written into an account whose contents are unknown.
@@ -67,8 +70,7 @@ void ServerLogin::MergeOverwriteAccount() {
     if (pendingMergePlayer_.empty()) {
         return;
     }
-    gm_.isModal = false;
-    gm_.view().ShowAccountChoice(false, {});
+    gm_.view().Show(kAccountChoiceDialog, false);
     OnMergeLoginSuccess(std::exchange(pendingMergePlayer_, std::string()));
 }
 
@@ -76,8 +78,7 @@ void ServerLogin::MergeLoadAccount() {
     if (pendingMergePlayer_.empty()) {
         return;
     }
-    gm_.isModal = false;
-    gm_.view().ShowAccountChoice(false, {});
+    gm_.view().Show(kAccountChoiceDialog, false);
     // The game on this device stays with its guest account; the road starts again on the
     // linked account's session, which is signed in already.
     gm_.view().ReloadSceneSignedIn(std::exchange(pendingMergePlayer_, std::string()));
@@ -87,7 +88,7 @@ void ServerLogin::OnMergeLoginSuccess(const std::string& playerId) {
     After(0.1, [this, playerId] {
         is_google_login = false;
         ServerLoginId = playerId;
-        gm_.view().SetSettingsId("ID : " + playerId);
+        gm_.view().Refresh(SettingsDialog::kName);
         gm_.SetUserData();
         gm_.ItemDataSave();
         gm_.CatDataSave();
@@ -120,7 +121,7 @@ void ServerLogin::RelinkGuestAfterFailedMerge(const std::string& reason) {
                       prefs->Save();
                   }
                   ServerLoginId = result.playerId;
-                  gm_.view().SetSettingsId("ID : " + result.playerId);
+                  gm_.view().Refresh(SettingsDialog::kName);
                   // Writes waiting when the session was dropped were given up: send the game again.
                   gm_.SetUserData();
                   gm_.CatDataSave();

@@ -44,35 +44,9 @@ Member Field(std::string_view key, T AllData::*field) {
 
 const std::vector<Member>& Members() {
     static const std::vector<Member> members = {
-        Field("CompanyLevel", &AllData::CompanyLevel),
-        Field("CatCount", &AllData::CatCount),
-        Field("CoinAmount", &AllData::CoinAmount),
-        Field("DiaAmount", &AllData::DiaAmount),
-        Field("GachaCount", &AllData::GachaCount),
-        Field("ClassGachaCount", &AllData::ClassGachaCount),
-        Field("DuplicateCount", &AllData::DuplicateCount),
-        Field("StackCoinAmount", &AllData::StackCoinAmount),
-        Field("CanAmount", &AllData::CanAmount),
-        Field("isPersonalCheck", &AllData::isPersonalCheck),
-        Field("isUserCheck", &AllData::isUserCheck),
-        Field("isBGMPlaying", &AllData::isBGMPlaying),
-        Field("isSEPlaying", &AllData::isSEPlaying),
-        Field("FirstClassGachaTicket", &AllData::FirstClassGachaTicket),
-        Field("BusinessClassGachaTicket", &AllData::BusinessClassGachaTicket),
-        Field("NormalClassGachaTicket", &AllData::NormalClassGachaTicket),
-        Field("ScoutGachaTicket", &AllData::ScoutGachaTicket),
-        Field("isPushAlert", &AllData::isPushAlert),
-        Field("isConstructionAlert", &AllData::isConstructionAlert),
-        Field("isNightAlert", &AllData::isNightAlert),
-        Field("CurrentTutorialNo", &AllData::CurrentTutorialNo),
-        Field("LastStackTime", &AllData::LastStackTime),
-        Field("StackTotalTime", &AllData::StackTotalTime),
-        Field("StackedCoin", &AllData::StackedCoin),
-        Field("LastCollectTime", &AllData::LastCollectTime),
-        Field("LastFreeGemTime", &AllData::LastFreeGemTime),
-        Field("LastRandomGemTime", &AllData::LastRandomGemTime),
-        Field("isStartPackagePurchase", &AllData::isStartPackagePurchase),
-        Field("BuildStartTime", &AllData::BuildStartTime),
+#define CATCORP_MEMBER(member, stored, fresh, kept, login) Field(#member, &AllData::member),
+        CATCORP_ACCOUNT_RECORD(CATCORP_MEMBER)
+#undef CATCORP_MEMBER
     };
     return members;
 }
@@ -98,8 +72,14 @@ ordered_json ToJson(const AllData& record) {
     return out;
 }
 
-AllData AllDataFromJson(const ordered_json& object, std::vector<std::string>* missing) {
+AllData NewCompanyRecord() {
     AllData record;
+    record.NormalClassGachaTicket += kFirstAccessNormalTickets;
+    return record;
+}
+
+AllData AllDataFromJson(const ordered_json& object, std::vector<std::string>* missing) {
+    AllData record = NewCompanyRecord();
     for (const auto& m : Members()) {
         if (!m.read(object, record) && missing != nullptr) {
             missing->emplace_back(m.key);

@@ -9,39 +9,15 @@
 #include <vector>
 
 #include "core/json_fields.h"
+#include "core/tables/account_record.h"
 
 namespace catcorp {
 
 struct AllData {
-    int CompanyLevel = 1;
-    int CatCount = 1;
-    double CoinAmount = 50000;
-    double DiaAmount = 100;  // an int in the game, written as a double
-    int GachaCount = 0;
-    int ClassGachaCount = 0;
-    int DuplicateCount = 0;
-    double StackCoinAmount = 0;
-    double CanAmount = 0;
-    std::string isPersonalCheck = "false";
-    std::string isUserCheck = "false";
-    std::string isBGMPlaying = "True";
-    std::string isSEPlaying = "True";
-    int FirstClassGachaTicket = 0;
-    int BusinessClassGachaTicket = 0;
-    int NormalClassGachaTicket = 1;  // a new company starts with one free normal-class draw
-    int ScoutGachaTicket = 0;
-    std::string isPushAlert = "True";
-    std::string isConstructionAlert = "True";
-    std::string isNightAlert = "True";
-    int CurrentTutorialNo = 1;
-    double LastStackTime = 0;
-    double StackTotalTime = 0;
-    double StackedCoin = 0;
-    double LastCollectTime = 0;
-    double LastFreeGemTime = 0;
-    double LastRandomGemTime = 0;
-    int isStartPackagePurchase = 0;
-    double BuildStartTime = 0;
+    // The members and their new-company values come from the account record's table.
+#define CATCORP_DECLARE_MEMBER(member, stored, fresh, kept, login) stored member = fresh;
+    CATCORP_ACCOUNT_RECORD(CATCORP_DECLARE_MEMBER)
+#undef CATCORP_DECLARE_MEMBER
 
     // Member names in record order.
     static const std::vector<std::string_view>& Keys();
@@ -49,8 +25,11 @@ struct AllData {
 
 ordered_json ToJson(const AllData& record);
 
-// Reads a record member by member. A member that is missing or unreadable keeps the new-game
-// value of its field and is listed in `missing`.
+// The record of a company that has just been made: the new values and the first-access gift.
+AllData NewCompanyRecord();
+
+// Reads a record member by member. A member that is missing or unreadable keeps its value in a
+// new company's record and is listed in `missing`.
 AllData AllDataFromJson(const ordered_json& object, std::vector<std::string>* missing = nullptr);
 
 std::string SerializeAllDataList(const std::vector<AllData>& list);

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "cats/roster.h"
+#include "core/account_fields.h"
+#include "core/error_dialog.h"
 #include "core/preference_keys.h"
 #include "core/quit_stamp.h"
 #include "core/server_login.h"
@@ -18,8 +21,10 @@ constexpr const char* kLog = "game";
 
 GameManager::GameManager(GameServices services)
     : services_(std::move(services)),
-      view_(services_.view != nullptr ? services_.view : &nullView_),
-      alive_(std::make_shared<bool>(true)) {}
+      view_(services_.view != nullptr ? services_.view : &noScreens_),
+      alive_(std::make_shared<bool>(true)) {
+    account::SetNewCompanyValues(*this);
+}
 
 GameManager::~GameManager() {
     *alive_ = false;
@@ -36,39 +41,7 @@ void GameManager::AllDataModify() {
     if (allData.empty()) {
         return;
     }
-    AllData& r = allData.front();
-    r.CompanyLevel = CompanyLevel;
-    r.CatCount = CatCount;
-    r.CoinAmount = CoinAmount;
-    r.DiaAmount = DiaAmount;
-    r.GachaCount = GachaCount;
-    r.ClassGachaCount = ClassGachaCount;
-    r.DuplicateCount = DuplicateCount;
-    r.StackCoinAmount = StackCoinAmount;
-    r.CanAmount = CanAmount;
-    r.isPersonalCheck = isPrivacyCheck;
-    r.isUserCheck = isUserCheck;
-    r.isBGMPlaying = BoolText(isBGMPlaying);
-    r.isSEPlaying = BoolText(isSEPlaying);
-    r.FirstClassGachaTicket = FirstClassGachaTicket;
-    r.BusinessClassGachaTicket = BusinessClassGachaTicket;
-    r.NormalClassGachaTicket = NormalClassGachaTicket;
-    r.ScoutGachaTicket = ScoutGachaTicket;
-    r.isPushAlert = BoolText(isPushAlert);
-    r.isConstructionAlert = BoolText(isConstructionAlert);
-    r.isNightAlert = BoolText(isNightAlert);
-    r.CurrentTutorialNo = CurrentTutorialNo;
-    if (ServerLoginScript != nullptr) {
-        const ServerLogin& s = *ServerLoginScript;
-        r.LastStackTime = s._lastStackTime;
-        r.StackTotalTime = s._stackTotalTime;
-        r.StackedCoin = s._stackedCoin;
-        r.LastCollectTime = s._lastCollectTime;
-        r.LastFreeGemTime = s._lastFreeGemTime;
-        r.LastRandomGemTime = s._lastRandomGemTime;
-        r.isStartPackagePurchase = s._isStartPackagePurchase;
-        r.BuildStartTime = s._buildStartTime;
-    }
+    account::StoreInto(*this, allData.front());
     AllDataJson = SerializeAllDataList(allData);
 }
 
@@ -102,30 +75,17 @@ bool GameManager::StartDataInit() {
     isChatTutorialOpen = 0;
     isWorldmapTutorialOpen = 0;
     isConstrunction = false;
-    NormalClassGachaTicket = 0;
-    BusinessClassGachaTicket = 0;
-    FirstClassGachaTicket = 0;
-    ScoutGachaTicket = 0;
-
-    isBGMPlaying = true;
-    isSEPlaying = true;
-    isPrivacyCheck = "false";
-    isUserCheck = "false";
-
+    // Tickets, counters, coins and diamonds, the consent and sound switches and the tutorial
+    // step, as the account record's table marks them.
+    account::ResetAtLogin(*this);
     SetTuningConstants();
 
     isDuplicate = false;
     CameraCondition = 0;
-
-    CoinAmount = 50000;
-    DiaAmount = 100;
-    GachaCount = 0;
-    ClassGachaCount = 0;
-    DuplicateCount = 0;
     DataNo = 0;
     WhereMap = "main";
     isModal = false;
-    view_->RefreshTopBar();
+    events_.emit(AccountLoaded{});
 
     for (const char* code : {"15_1", "16_1", "12_1", "1_1"}) {
         ItemEquip.emplace_back("true");
@@ -138,27 +98,10 @@ bool GameManager::StartDataInit() {
     ChatAnswerStatus.emplace_back("false");
     ChatCatKindNumber.emplace_back("normal_1");
 
-    CurrentTutorialNo = 1;
-
     AllDataAdd();
     AchData.emplace_back();
     AchDataJson = SerializeAchivementList(AchData);
     return true;
-}
-
-void GameManager::AppendCat(const CatData& cat, const std::string& label) {
-    CatId.push_back(cat.CatId);
-    CatKindKr.push_back(label);
-    CatKind.push_back(cat.CatKind);
-    CatNumber.push_back(cat.CatNumber);
-    CatLevel.push_back(cat.CatLevel);
-    CatFloor.push_back(cat.CatFloor);
-    CatPosition.push_back(cat.CatPosition);
-    CatIsLocate.push_back(cat.CatIsLocate);
-    CatLevelGauge.push_back(cat.CatLevelGauge);
-    CatRelation.push_back(cat.CatRelation);
-    CatItem.push_back(cat.CatItem);
-    catData.push_back(cat);
 }
 
 void GameManager::FirstAccess() {
@@ -171,7 +114,7 @@ void GameManager::FirstAccess() {
 
     CatData starter;  // normal 1, level 1, resting, relation "0-0-0", no item
     starter.CatId = 0;
-    AppendCat(starter, "백설기");
+    roster::Append(*this, starter, roster::kStarterLabel);
     CatCount = static_cast<int>(catData.size());
 
     kakaoTalkData.clear();
@@ -187,9 +130,9 @@ void GameManager::FirstAccess() {
     InteriorDataSave();
 
     CatDataSave();
-    NormalClassGachaTicket += 1;
+    NormalClassGachaTicket += kFirstAccessNormalTickets;
     SetUserData();
-    view_->RefreshTopBar();
+    events_.emit(AccountLoaded{});
 }
 
 void GameManager::NormalAccess() {
@@ -197,7 +140,6 @@ void GameManager::NormalAccess() {
     isChatTutorialOpen = 1;
     isWorldmapTutorialOpen = 1;
     is_first_access = false;
-    view_->HideStarterCat();
     if (services_.prefs != nullptr && services_.clock != nullptr &&
         services_.prefs->HasKey(prefkeys::sysString)) {
         auto quitMs = DecodeQuitStamp(services_.prefs->GetString(prefkeys::sysString));
@@ -211,8 +153,8 @@ void GameManager::NormalAccess() {
 // ---------------------------------------------------------------- display and lifecycle
 
 void GameManager::ShowErrorModal(const std::string& error_txt) {
-    isModal = true;
-    view_->ShowErrorModal(error_txt);
+    // The dialog stack keeps isModal in step with what it shows.
+    view_->ShowMessage(ErrorDialog(error_txt));
 }
 
 void GameManager::OnApplicationQuit() {

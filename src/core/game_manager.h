@@ -16,10 +16,12 @@
 #include "core/all_data.h"
 #include "core/cat_data.h"
 #include "core/documents.h"
+#include "core/game_events.h"
 #include "core/game_ports.h"
 #include "core/game_view.h"
 #include "core/server_time.h"
 #include "economy/number_format.h"
+#include "platform/event_bus.h"
 #include "platform/geometry.h"
 
 namespace catcorp {
@@ -57,31 +59,33 @@ class GameManager {
     GameManager& operator=(const GameManager&) = delete;
 
     // --- Currencies and account counters ---
-    double CoinAmount = 50000;
-    int DiaAmount = 100;
-    double CanAmount = 0;
-    int NormalClassGachaTicket = 0;
-    int BusinessClassGachaTicket = 0;
-    int FirstClassGachaTicket = 0;
-    int ScoutGachaTicket = 0;
-    double StackCoinAmount = 0;
+    // The fields the account record holds start at the new-company values of its table
+    // (core/tables/account_record.h), set by the constructor.
+    double CoinAmount{};
+    int DiaAmount{};
+    double CanAmount{};
+    int NormalClassGachaTicket{};
+    int BusinessClassGachaTicket{};
+    int FirstClassGachaTicket{};
+    int ScoutGachaTicket{};
+    double StackCoinAmount{};
     double StackCoinTotalSecond = 0;
-    int CompanyLevel = 1;
-    int CatCount = 1;
-    int GachaCount = 0;
-    int ClassGachaCount = 0;
-    int DuplicateCount = 0;
-    int CurrentTutorialNo = 1;
+    int CompanyLevel{};
+    int CatCount{};
+    int GachaCount{};
+    int ClassGachaCount{};
+    int DuplicateCount{};
+    int CurrentTutorialNo{};
     std::string CompanyName;
 
     // --- Settings flags ---
-    bool isBGMPlaying = true;
-    bool isSEPlaying = true;
-    bool isPushAlert = true;
-    bool isConstructionAlert = true;
-    bool isNightAlert = true;
-    std::string isPrivacyCheck = "false";
-    std::string isUserCheck = "false";
+    bool isBGMPlaying{};
+    bool isSEPlaying{};
+    bool isPushAlert{};
+    bool isConstructionAlert{};
+    bool isNightAlert{};
+    std::string isPrivacyCheck;
+    std::string isUserCheck;
     int LanguageNumebr = 0;
 
     // --- One-time tutorial pages (0/1) ---
@@ -110,6 +114,8 @@ class GameManager {
 
     // --- Camera and map ---
     int CameraCondition = 0;
+    // The camera's height when a full-screen panel took the screen, for the way back.
+    float y_position = 0;
     std::string WhereMap = "main";
 
     // --- Run and input flags ---
@@ -247,19 +253,19 @@ class GameManager {
     void OnApplicationQuit();
     void GameEnd();
 
-    // Appends one cat to the parallel lists and its record to catData.
-    void AppendCat(const CatData& cat, const std::string& label);
-
     GameServices& services() { return services_; }
     GameView& view() { return *view_; }
+    // What happened, for whoever listens (the top bar, the goals, the badges).
+    EventBus& events() { return events_; }
 
   private:
     void ResendUnsaved(const std::set<std::string>& sentNow);
     void WriteLocalFile(const char* fileName, const std::string& text);
 
     GameServices services_;
-    GameView nullView_;
+    NoScreens noScreens_;
     GameView* view_;
+    EventBus events_;
     std::shared_ptr<bool> alive_;
     std::map<std::string, std::string> unsaved_;
     std::map<std::string, std::uint64_t> writeGeneration_;

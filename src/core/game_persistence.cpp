@@ -1,10 +1,10 @@
 // The saves and loads of GameManager: the documents sent to the backend (one key per write,
 // a refused write kept to send again), the device preferences, the local copies, and the
 // rebuilding of a returning game from its stored documents.
-#include <cmath>
-#include <limits>
 #include <memory>
 
+#include "cats/roster.h"
+#include "core/account_fields.h"
 #include "core/game_manager.h"
 #include "core/preference_keys.h"
 #include "platform/backend_client.h"
@@ -14,19 +14,18 @@ namespace catcorp {
 namespace {
 
 constexpr const char* kLog = "game";
-int ClampToInt(double value) {
-    if (!std::isfinite(value)) {
-        return 0;
-    }
-    double whole = std::trunc(value);
-    if (whole > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (whole < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(whole);
-}
+
+// The preferences that mirror GameManager fields: the one-time pages and the language.
+struct DevicePreference {
+    const char* key;
+    int GameManager::*field;
+};
+constexpr DevicePreference kDevicePreferences[] = {
+    {prefkeys::isCeoroomTutorialOpen, &GameManager::isCeoroomTutorialOpen},
+    {prefkeys::isChatTutorialOpen, &GameManager::isChatTutorialOpen},
+    {prefkeys::isWorldmapTutorialOpen, &GameManager::isWorldmapTutorialOpen},
+    {prefkeys::LanguageNumebr, &GameManager::LanguageNumebr},
+};
 
 }  // namespace
 bool GameManager::Load() {
@@ -43,42 +42,23 @@ bool GameManager::Load() {
         logWarning(kLog, "saved account record lacks " + names + "; new-game values used");
     }
     LoadedAllDataRecord = doc.source;
-    const AllData& r = doc.record;
-
-    CompanyLevel = r.CompanyLevel;
-    CoinAmount = r.CoinAmount;
-    DiaAmount = ClampToInt(r.DiaAmount);
-    GachaCount = r.GachaCount;
-    ClassGachaCount = r.ClassGachaCount;
-    DuplicateCount = r.DuplicateCount;
-    StackCoinAmount = r.StackCoinAmount;
-    CanAmount = r.CanAmount;
-    isPrivacyCheck = r.isPersonalCheck;
-    isUserCheck = r.isUserCheck;
-    isBGMPlaying = ParseBool(r.isBGMPlaying).value_or(true);
-    isSEPlaying = ParseBool(r.isSEPlaying).value_or(true);
-    isPushAlert = ParseBool(r.isPushAlert).value_or(true);
-    isConstructionAlert = ParseBool(r.isConstructionAlert).value_or(true);
-    isNightAlert = ParseBool(r.isNightAlert).value_or(true);
-    FirstClassGachaTicket = r.FirstClassGachaTicket;
-    BusinessClassGachaTicket = r.BusinessClassGachaTicket;
-    NormalClassGachaTicket = r.NormalClassGachaTicket;
-    ScoutGachaTicket = r.ScoutGachaTicket;
-    view_->RefreshTopBar();
-
-    CurrentTutorialNo = r.CurrentTutorialNo;
-    view_->ApplySettingsLooks();
+    // The roster's count and the timer bases are not read here: the roster and the time
+    // sync restore them.
+    account::LoadFrom(doc.record, *this);
+    // The top bar, the settings' switches and the building follow.
+    events_.emit(AccountLoaded{});
 
     PreferenceStore* prefs = services_.prefs;
     if (prefs != nullptr) {
         if (prefs->HasKey(prefkeys::CeoProfileImgNo)) {
             CeoProfileImgNo = prefs->GetInt(prefkeys::CeoProfileImgNo);
         }
+        // Preferences kept by this device's own choices: a device that never chose (a new
+        // phone on the same account) keeps what the login gave.
         if (prefs->HasKey(prefkeys::LanguageNumebr)) {
-            isCeoroomTutorialOpen = prefs->GetInt(prefkeys::isCeoroomTutorialOpen);
-            isChatTutorialOpen = prefs->GetInt(prefkeys::isChatTutorialOpen);
-            isWorldmapTutorialOpen = prefs->GetInt(prefkeys::isWorldmapTutorialOpen);
-            LanguageNumebr = prefs->GetInt(prefkeys::LanguageNumebr);
+            for (const auto& [key, field] : kDevicePreferences) {
+                this->*field = prefs->GetInt(key);
+            }
         }
     }
     return true;
@@ -90,23 +70,7 @@ bool GameManager::CatLoad(const std::string& json) {
         logError(kLog, "saved roster not loaded: " + doc.error);
         return false;
     }
-    CatId.clear();
-    CatKindKr.clear();
-    CatKind.clear();
-    CatNumber.clear();
-    CatLevel.clear();
-    CatFloor.clear();
-    CatPosition.clear();
-    CatIsLocate.clear();
-    CatLevelGauge.clear();
-    CatRelation.clear();
-    CatItem.clear();
-    catData.clear();
-    Inven.clear();
-    for (const CatData& cat : doc.cats) {
-        Inven.push_back(cat.CatKind + "-" + std::to_string(cat.CatNumber));
-        AppendCat(cat, "cat");
-    }
+    roster::Replace(*this, doc.cats);
     CatCount = static_cast<int>(catData.size());
     return true;
 }
@@ -246,10 +210,9 @@ void GameManager::Save() {
     if (prefs == nullptr) {
         return;
     }
-    prefs->SetInt(prefkeys::isCeoroomTutorialOpen, isCeoroomTutorialOpen);
-    prefs->SetInt(prefkeys::isChatTutorialOpen, isChatTutorialOpen);
-    prefs->SetInt(prefkeys::isWorldmapTutorialOpen, isWorldmapTutorialOpen);
-    prefs->SetInt(prefkeys::LanguageNumebr, LanguageNumebr);
+    for (const auto& [key, field] : kDevicePreferences) {
+        prefs->SetInt(key, this->*field);
+    }
     prefs->SetInt(prefkeys::CeoProfileImgNo, CeoProfileImgNo);
     prefs->Save();
 }

@@ -2,25 +2,23 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
-#include <variant>
 
 #include "core/account_sign_in.h"
 #include "core/engine_ports.h"
 #include "core/game_manager.h"
-#include "core/game_screen.h"
 #include "core/server_login.h"
 #include "core/ui_kit.h"
 #include "platform/app.h"
-#include "platform/backend/make_client.h"
+#include "platform/backend_client.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/image.h"
 #include "platform/scene/node.h"
 #include "platform/scene/text.h"
+#include "shell/game_screens.h"
 
 namespace catcorp {
 namespace {
@@ -36,7 +34,7 @@ bool WaitingForBackend(ServerLogin::Stage stage) {
 // the scene is reloaded.
 struct GameRun {
     GameRun(Engine& engine, GameServices services)
-        : screen(engine, engine.scene().canvasRoot(), engine.scene().world()),
+        : screen(engine),
           gm([&] {
               services.view = &screen;
               return services;
@@ -44,7 +42,7 @@ struct GameRun {
           login(gm, engine.loop()) {
         screen.Build(gm, login);
     }
-    GameScreen screen;
+    GameScreens screen;
     GameManager gm;
     ServerLogin login;
 };
@@ -58,17 +56,11 @@ class GameSceneHost final : public Component {
           prefs_(engine.preferences()),
           files_(engine.dataDir()),
           analytics_(engine.analytics()) {
-        backend::BackendConfig config;
-        if (const char* url = std::getenv("CATCORP_SERVER_URL")) {
-            config.serverUrl = url;
-        }
-        config.dataDir = engine.dataDir().string();
-        auto made = backend::makeBackendClient(config, engine.queue());
-        if (auto* client = std::get_if<std::unique_ptr<backend::BackendClient>>(&made)) {
-            backend_ = std::move(*client);
+        // The host made the backend from its flags and environment; without one the road
+        // stops at the loading-failure panel, and the engine has logged why.
+        backend_ = engine.backend();
+        if (backend_ != nullptr) {
             signIn_ = std::make_unique<AccountSignInDialog>(*backend_);
-        } else {
-            logError("game", "no backend: " + std::get<backend::Error>(made).message);
         }
     }
 
@@ -144,7 +136,7 @@ class GameSceneHost final : public Component {
 
     void MakeRun() {
         GameServices services;
-        services.backend = backend_.get();
+        services.backend = backend_;
         services.prefs = &prefs_;
         services.files = &files_;
         services.analytics = &analytics_;
@@ -188,7 +180,7 @@ class GameSceneHost final : public Component {
     EnginePreferences prefs_;
     DataFolderFiles files_;
     EngineAnalytics analytics_;
-    std::unique_ptr<backend::BackendClient> backend_;
+    backend::BackendClient* backend_ = nullptr;
     std::unique_ptr<AccountSignInDialog> signIn_;
     std::unique_ptr<GameRun> run_;
     Node* boot_ = nullptr;

@@ -1,10 +1,15 @@
 #pragma once
 
-// What the game core shows the player. The game scene implements it with its panels and
-// widgets; the core only says what to show. Every method has an empty default so a scene can
-// grow screen by screen.
+// What the game's logic asks of its screens. Panels are known by name (each panel class has its
+// kName) and shown through the shell's dialog stack; a shown panel reads what it shows from the
+// game's state, and Refresh says that state changed. The small dialogs are messages (a title, a
+// body, buttons), all shown by one message dialog. Every method must be implemented: a screen
+// cannot forget one and silently do nothing.
 
 #include <string>
+#include <string_view>
+
+#include "core/message.h"
 
 namespace catcorp {
 
@@ -12,54 +17,42 @@ class GameView {
   public:
     virtual ~GameView() = default;
 
-    // Loading.
-    virtual void ShowVersion(const std::string& /*version*/) {}
-    virtual void ShowLoadingPanel(bool /*show*/) {}
-    virtual void SetLoadingGauge(float /*percent*/, const std::string& /*text*/) {}
-    // The loading-failure panel with its restart and exit buttons; `messageKey` is a
-    // localisation key naming what went wrong (empty: the panel's own text only).
-    virtual void ShowLoadingFailure(bool /*show*/, const std::string& /*messageKey*/ = {}) {}
-    virtual void ShowUpdateDialog(const std::string& /*required*/,
-                                  const std::string& /*installed*/) {}
-    virtual void ShowMaintenanceDialog(const std::string& /*endText*/) {}
-
-    // Terms consent.
-    virtual void ShowTermsDialog(bool /*show*/) {}
-    virtual void SetTermsMarks(bool /*privacy*/, bool /*terms*/) {}
-
-    // Play screen.
-    virtual void RefreshTopBar() {}
-    virtual void ShowPlayScreen(bool /*show*/) {}
-    virtual void ApplySettingsLooks() {}
-    virtual void SetSettingsId(const std::string& /*text*/) {}
-    virtual void HideStarterCat() {}
-    virtual void ShowGuide() {}
-
-    // End of loading hooks of later screens.
-    virtual void ShowStory() {}
-    virtual void ShowWeeklyAttendance(int /*round*/, int /*day*/) {}
-    virtual void PrepareMonthlyAttendance(int /*round*/, int /*day*/) {}
-    virtual void LoadTutorial(int /*number*/) {}
+    // Shows or hides a panel (a plain show: the start-up road's screens). Unknown names are
+    // logged.
+    virtual void Show(std::string_view panel, bool show) = 0;
+    virtual bool IsShown(std::string_view panel) const = 0;
+    // The state a panel shows has changed: it reads it again.
+    virtual void Refresh(std::string_view panel) = 0;
+    // Shows a message dialog; an open one of the same name is replaced. Show(name, false)
+    // closes it.
+    virtual void ShowMessage(const Message& message) = 0;
 
     // The text of a localisation key in the current language.
-    virtual std::string Localize(const std::string& key) { return key; }
-    virtual void ApplyLanguage(int /*languageNumber*/) {}
+    virtual std::string Localize(const std::string& key) = 0;
+    virtual void ApplyLanguage(int languageNumber) = 0;
+    virtual void SetMusicPlaying(bool playing) = 0;
 
-    // Dialogs.
-    virtual void ShowErrorModal(const std::string& /*text*/) {}
-    virtual void ShowMergeDialog(bool /*show*/) {}
-    // The account being linked already holds a company (named): keep it or replace it.
-    virtual void ShowAccountChoice(bool /*show*/, const std::string& /*companyName*/) {}
-
-    // Sound.
-    virtual void SetMusicPlaying(bool /*playing*/) {}
-
-    // Application.
-    virtual void ReloadScene() {}
+    virtual void ReloadScene() = 0;
     // Reloads the scene on the session of the linked account `playerId`, already signed in:
     // the new road goes on without asking for the account again.
-    virtual void ReloadSceneSignedIn(const std::string& /*playerId*/) { ReloadScene(); }
-    virtual void QuitApplication() {}
+    virtual void ReloadSceneSignedIn(const std::string& playerId) = 0;
+    virtual void QuitApplication() = 0;
+};
+
+// The screens of a game that has none (the logic alone, in a tool or a test that does not
+// look): everything is accepted and nothing is shown.
+class NoScreens final : public GameView {
+  public:
+    void Show(std::string_view, bool) override {}
+    bool IsShown(std::string_view) const override { return false; }
+    void Refresh(std::string_view) override {}
+    void ShowMessage(const Message&) override {}
+    std::string Localize(const std::string& key) override { return key; }
+    void ApplyLanguage(int) override {}
+    void SetMusicPlaying(bool) override {}
+    void ReloadScene() override {}
+    void ReloadSceneSignedIn(const std::string&) override {}
+    void QuitApplication() override {}
 };
 
 }  // namespace catcorp

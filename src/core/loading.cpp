@@ -1,6 +1,7 @@
 #include "core/loading.h"
 
 #include "core/game_view.h"
+#include "core/loading_panel.h"
 #include "economy/time_format.h"
 
 namespace catcorp {
@@ -29,8 +30,12 @@ void Loading::AddLoadingGauge(float gauge) {
     }
 }
 
+std::string Loading::LoadingText() const {
+    return FormatLoadingPercent(LoadingPercent);
+}
+
 void Loading::Show() {
-    view_.SetLoadingGauge(LoadingSlider, FormatLoadingPercent(LoadingPercent));
+    view_.Refresh(LoadingPanel::kName);
 }
 
 }  // namespace catcorp

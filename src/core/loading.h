@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace catcorp {
 
@@ -15,6 +16,8 @@ class Loading {
     float LoadingPercent = 50;
     float LoadingSlider = 50;
     bool is_loading_end = false;
+    // The percentage as the gauge's text shows it ("75%").
+    std::string LoadingText() const;
 
     void Start();
     void AddLoadingGauge(float gauge);

@@ -2,6 +2,9 @@
 // construction and collection calls of play.
 #include "core/backend_callbacks.h"
 #include "core/game_manager.h"
+#include "core/game_events.h"
+#include "core/maintenance_dialog.h"
+#include "core/update_dialog.h"
 #include "core/preference_keys.h"
 #include "core/server_login.h"
 #include "core/server_time.h"
@@ -67,7 +70,8 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
     GameView& view = gm_.view();
     if (auto code = ReadInt(answer, "versionCode"); code && *code != GameVersion) {
         stage_ = Stage::UpdateNeeded;
-        view.ShowUpdateDialog("1.1." + std::to_string(*code), "1.1." + std::to_string(GameVersion));
+        view.ShowMessage(UpdateDialog(*this, "1.1." + std::to_string(*code),
+                                      "1.1." + std::to_string(GameVersion)));
         return;
     }
     if (auto status = ReadInt(answer, "serverStatus"); status && *status == 0) {
@@ -76,7 +80,7 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
         if (auto end = ReadDouble(answer, "maintenanceCompleteTime")) {
             endText = FormatDateTime(ServerMsToDateTime(*end));
         }
-        view.ShowMaintenanceDialog(endText);
+        view.ShowMessage(MaintenanceDialog(*this, endText));
         return;
     }
 
@@ -138,9 +142,10 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
         MonthDay = ReadInt(daily, "month-day").value_or(0);
         WeekRound = ReadInt(daily, "week-round").value_or(0);
         WeekDay = ReadInt(daily, "week-day").value_or(0);
-        view.PrepareMonthlyAttendance(MonthRound, MonthDay);
         gm_.DailyQuestReset();
         gm_.DailyAdsReset();
+        // The attendance reads its rounds and days from here.
+        gm_.events().emit(DayChanged{});
     }
 
     if (auto remaining = ReadDouble(answer, "collectRemainingTime")) {

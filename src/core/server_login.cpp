@@ -4,6 +4,13 @@
 
 #include "core/backend_callbacks.h"
 #include "core/game_manager.h"
+#include "core/game_events.h"
+#include "core/loading_failure_dialog.h"
+#include "core/loading_panel.h"
+#include "core/terms_dialog.h"
+#include "shell/play_screen.h"
+#include "shell/settings_dialog.h"
+#include "shell/story_panel.h"
 #include "core/preference_keys.h"
 #include "core/server_time.h"
 #include "economy/rounding.h"
@@ -53,13 +60,12 @@ void ServerLogin::LoginStart() {
     }
     GameVersion = 3;
     GameView& view = gm_.view();
-    view.ShowVersion(gm_.services().device.appVersion);
-    view.ShowLoadingPanel(true);
+    // The loading panel shows the version from the device's facts.
+    view.Show(LoadingPanel::kName, true);
     PreferenceStore* prefs = gm_.services().prefs;
     if (prefs == nullptr || !prefs->HasKey(prefkeys::TermsAgreeDate)) {
         stage_ = Stage::Terms;
-        view.SetTermsMarks(gm_.isPrivacyCheck == "true", gm_.isUserCheck == "true");
-        view.ShowTermsDialog(true);
+        view.Show(TermsDialog::kName, true);
         return;
     }
     if (prefs->GetInt(prefkeys::LoginPlatform, 0) == 2) {
@@ -71,12 +77,12 @@ void ServerLogin::LoginStart() {
 
 void ServerLogin::PrivacyAgree() {
     gm_.isPrivacyCheck = gm_.isPrivacyCheck == "true" ? "false" : "true";
-    gm_.view().SetTermsMarks(gm_.isPrivacyCheck == "true", gm_.isUserCheck == "true");
+    gm_.view().Refresh(TermsDialog::kName);
 }
 
 void ServerLogin::TermsAgree() {
     gm_.isUserCheck = gm_.isUserCheck == "true" ? "false" : "true";
-    gm_.view().SetTermsMarks(gm_.isPrivacyCheck == "true", gm_.isUserCheck == "true");
+    gm_.view().Refresh(TermsDialog::kName);
 }
 
 void ServerLogin::TermsModalClose() {
@@ -87,7 +93,7 @@ void ServerLogin::TermsModalClose() {
         prefs->SetString(prefkeys::TermsAgreeDate, "ok");
         prefs->Save();
     }
-    gm_.view().ShowTermsDialog(false);
+    gm_.view().Show(TermsDialog::kName, false);
     GuestLogin();
 }
 
@@ -192,7 +198,7 @@ void ServerLogin::OnLoginSuccess(const std::string& playerId) {
     After(0.1, [this, playerId] {
         is_google_login = false;
         ServerLoginId = playerId;
-        gm_.view().SetSettingsId("ID : " + playerId);
+        gm_.view().Refresh(SettingsDialog::kName);
         if (!resetDone_) {
             // Once per scene: a retry after a later failure goes on from where it stopped.
             resetDone_ = gm_.StartDataInit();
@@ -315,30 +321,26 @@ void ServerLogin::LoadingEnd() {
     GameView& view = gm_.view();
     stage_ = Stage::Playing;
     if (is_first_access) {
-        view.ShowStory();
+        view.Show(StoryPanel::kName, true);
     }
-    if (TodayFirstMessageValue.value_or(false)) {
-        view.ShowWeeklyAttendance(WeekRound, WeekDay);
-    }
-    view.ShowLoadingPanel(false);
-    view.ShowPlayScreen(true);
-    if (!is_first_access) {
-        view.LoadTutorial(gm_.CurrentTutorialNo);
-    }
-    view.ShowGuide();
+    view.Show(LoadingPanel::kName, false);
+    view.Show(PlayScreen::kName, true);
+    // The tutorial (resumed at CurrentTutorialNo unless the story leads into it) and the
+    // attendance of a first login today hook in here.
+    gm_.events().emit(LoadingEnded{is_first_access, TodayFirstMessageValue.value_or(false)});
 }
 
 void ServerLogin::ShowLoadingFailure(Retry retry, const std::string& messageKey) {
     stage_ = Stage::Failed;
     retry_ = retry;
-    gm_.view().ShowLoadingFailure(true, messageKey);
+    gm_.view().ShowMessage(LoadingFailureDialog(*this, messageKey));
 }
 
 void ServerLogin::RestartBtnClick() {
     if (stage_ != Stage::Failed) {
         return;
     }
-    gm_.view().ShowLoadingFailure(false);
+    gm_.view().Show(kLoadingFailPanel, false);
     switch (retry_) {
         case Retry::Login:
             LoginStart();

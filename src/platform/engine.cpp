@@ -1,7 +1,9 @@
 #include "platform/engine.h"
 
 #include <system_error>
+#include <utility>
 
+#include "platform/backend_client.h"
 #include "platform/log.h"
 
 namespace catcorp {
@@ -49,6 +51,26 @@ Engine::Engine(EngineConfig config) : dataDir_(std::move(config.dataDir)) {
 Engine::~Engine() {
     // Whatever the game changed in its last frame is kept.
     preferences_->save();
+}
+
+void Engine::attachBackend(BackendMaker make) {
+    backend_.reset();
+    backendError_.clear();
+    backendMaker_ = std::move(make);
+}
+
+backend::BackendClient* Engine::backend() {
+    if (backend_ == nullptr && backendMaker_) {
+        BackendMaker make = std::exchange(backendMaker_, nullptr);
+        backend_ = make(backendError_);
+        if (backend_ == nullptr) {
+            if (backendError_.empty()) {
+                backendError_ = "the backend client could not be made";
+            }
+            logError("engine", "no backend: " + backendError_);
+        }
+    }
+    return backend_.get();
 }
 
 void Engine::attachAudio(std::unique_ptr<AudioOutput> audio) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -25,6 +26,13 @@
 #include "platform/tween.h"
 
 namespace catcorp {
+
+namespace backend {
+class BackendClient;
+}
+
+// Makes the backend client on first use; on failure returns null and says why in `error`.
+using BackendMaker = std::function<std::unique_ptr<backend::BackendClient>(std::string& error)>;
 
 struct EngineConfig {
     // The user's data folder: preferences, device id, analytics, saved files. Created if missing.
@@ -92,6 +100,12 @@ class Engine {
     void attachNotifications(std::unique_ptr<LocalNotifications> notifications);
     Gallery& gallery() { return *gallery_; }
     void attachGallery(std::unique_ptr<Gallery> gallery);
+    // The backend client, made by the host from its flags and environment (the game never
+    // chooses its server itself). Made on first use, so a scene that never asks opens no save.
+    void attachBackend(BackendMaker make);
+    // Null when no maker was attached or it failed; backendError() then says why.
+    backend::BackendClient* backend();
+    const std::string& backendError() const { return backendError_; }
     // The display is not owned (the window outlives the engine's frames); null detaches.
     Display* display() const { return display_; }
     void attachDisplay(Display* display);
@@ -121,6 +135,10 @@ class Engine {
     std::unique_ptr<Clock> clock_;
     ManualClock* manualClock_ = nullptr;
     MainLoop loop_;
+    // After the loop (its answers are posted there) and before the scene (whose game holds it).
+    std::unique_ptr<backend::BackendClient> backend_;
+    BackendMaker backendMaker_;
+    std::string backendError_;
     Scene scene_;
     Input input_;
     Tweener tweens_;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,51 +73,87 @@ class MemoryAnalytics final : public AnalyticsSink {
     std::vector<std::string> events;
 };
 
+// The screens as the logic drives them, remembered instead of drawn. Like the real panels it
+// reads what a panel shows from the game's state when the panel is shown or refreshed, and it
+// keeps isModal in step with the dialogs it shows, as the dialog stack does.
 class RecordingView final : public GameView {
   public:
-    void ShowLoadingPanel(bool show) override { loadingPanel = show; }
-    void SetLoadingGauge(float percent, const std::string& text) override {
-        gauge = percent;
-        gaugeText = text;
+    void Watch(GameManager& game, ServerLogin& login) {
+        gm_ = &game;
+        login_ = &login;
+        loadingEnded_ = game.events().subscribe<LoadingEnded>([this](const LoadingEnded& e) {
+            if (!e.newCompany) {
+                tutorial = gm_->CurrentTutorialNo;
+            }
+        });
     }
-    void ShowLoadingFailure(bool show, const std::string& key) override {
-        failure = show;
+
+    void Show(std::string_view panel, bool show) override {
         if (show) {
-            failureKey = key;
+            shownPanels.insert(std::string(panel));
+            Refresh(panel);
+        } else {
+            shownPanels.erase(std::string(panel));
+        }
+        if (panel == "TermsDialog") {
+            terms = show;
+            termsEverShown = termsEverShown || show;
+        } else if (panel == "LoadingPanel") {
+            loadingPanel = show;
+        } else if (panel == "PlayScreen") {
+            playScreen = show;
+        } else if (panel == "StoryPanel" && show) {
+            ++stories;
+        } else if (panel == "LoadingFailPanel") {
+            failure = show;
+        } else if (panel == "AccountChoiceDialog") {
+            accountChoice = show;
+        }
+        SyncModal();
+    }
+    bool IsShown(std::string_view panel) const override {
+        return shownPanels.count(std::string(panel)) > 0;
+    }
+    void Refresh(std::string_view panel) override {
+        if (panel == "TermsDialog" && gm_ != nullptr) {
+            privacyMark = gm_->isPrivacyCheck == "true";
+            termsMark = gm_->isUserCheck == "true";
+        } else if (panel == "LoadingPanel" && login_ != nullptr) {
+            gauge = login_->loading.LoadingSlider;
+            gaugeText = login_->loading.LoadingText();
+        } else if (panel == "SettingsPanel" && login_ != nullptr) {
+            settingsId = "ID : " + login_->ServerLoginId;
         }
     }
-    void ShowUpdateDialog(const std::string& required, const std::string& installed) override {
-        updateRequired = required;
-        updateInstalled = installed;
+    void ShowMessage(const Message& m) override {
+        messages[m.name] = m;
+        shownPanels.insert(m.name);
+        auto arg = [&](std::size_t i) { return i < m.bodyArgs.size() ? m.bodyArgs[i] : ""; };
+        if (m.name == "LoadingFailPanel") {
+            failure = true;
+            failureKey = m.bodyKey;
+        } else if (m.name == "UpdateDialog") {
+            updateRequired = arg(0);
+            updateInstalled = arg(1);
+        } else if (m.name == "MaintenanceDialog") {
+            maintenance = true;
+            maintenanceEnd = arg(0);
+        } else if (m.name == "ErrorModal") {
+            errors.push_back(m.bodyText);
+        } else if (m.name == "AccountChoiceDialog") {
+            accountChoice = true;
+            accountChoiceCompany = arg(0);
+        }
+        SyncModal();
     }
-    void ShowMaintenanceDialog(const std::string& end) override {
-        maintenance = true;
-        maintenanceEnd = end;
-    }
-    void ShowTermsDialog(bool show) override {
-        terms = show;
-        termsEverShown = termsEverShown || show;
-    }
-    void SetTermsMarks(bool p, bool t) override {
-        privacyMark = p;
-        termsMark = t;
-    }
-    void ShowPlayScreen(bool show) override { playScreen = show; }
-    void ShowStory() override { ++stories; }
-    void LoadTutorial(int number) override { tutorial = number; }
-    void ShowErrorModal(const std::string& text) override { errors.push_back(text); }
+    std::string Localize(const std::string& key) override { return key; }
+    void ApplyLanguage(int) override {}
+    void SetMusicPlaying(bool) override {}
     void ReloadScene() override { ++reloads; }
-    void QuitApplication() override { ++quits; }
-    void SetSettingsId(const std::string& text) override { settingsId = text; }
-    void ShowAccountChoice(bool show, const std::string& company) override {
-        accountChoice = show;
-        if (show) {
-            accountChoiceCompany = company;
-        }
-    }
     void ReloadSceneSignedIn(const std::string& playerId) override {
         signedInReloads.push_back(playerId);
     }
+    void QuitApplication() override { ++quits; }
 
     bool loadingPanel = false, failure = false, maintenance = false, terms = false;
     bool termsEverShown = false, privacyMark = false, termsMark = false, playScreen = false;
@@ -127,6 +164,25 @@ class RecordingView final : public GameView {
     bool accountChoice = false;
     std::string accountChoiceCompany;
     std::vector<std::string> signedInReloads;
+    std::set<std::string> shownPanels;
+    std::map<std::string, Message> messages;
+
+  private:
+    // The layers of the start-up road are not modal; every dialog and message is.
+    void SyncModal() {
+        if (gm_ == nullptr) {
+            return;
+        }
+        bool modal = false;
+        for (const std::string& name : shownPanels) {
+            modal = modal || (name != "LoadingPanel" && name != "PlayScreen" && name != "StoryPanel");
+        }
+        gm_->isModal = modal;
+    }
+
+    GameManager* gm_ = nullptr;
+    ServerLogin* login_ = nullptr;
+    EventBus::Subscription loadingEnded_;
 };
 
 inline std::filesystem::path FreshTempDir(const std::string& name) {
@@ -259,7 +315,9 @@ struct GameRun {
             AccountSignIn* signIn = nullptr)
         : gm(GameServices{&backend, &inst.prefs, &inst.files, &inst.analytics, &clock, &view,
                           signIn, inst.device}),
-          login(gm, loop) {}
+          login(gm, loop) {
+        view.Watch(gm, login);
+    }
 
     RecordingView view;
     GameManager gm;

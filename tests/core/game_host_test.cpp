@@ -10,6 +10,7 @@
 #include "core/game_scene.h"
 #include "core_fixture.h"
 #include "platform/app.h"
+#include "platform/backend/make_client.h"
 #include "platform/engine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/node.h"
@@ -32,6 +33,8 @@ class GameHostTest : public ::testing::Test {
         config.language = Language::Korean;
         config.clock = std::make_unique<ManualClock>();
         engine_ = std::make_unique<Engine>(std::move(config));
+        // As the program's host does: the game plays against the server of CATCORP_SERVER_URL.
+        backend::attachHostBackend(*engine_, "");
         AppOptions options;
         options.language = Language::Korean;
         buildGameScene(*engine_, options);

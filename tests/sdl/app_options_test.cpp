@@ -10,7 +10,8 @@ namespace {
 TEST(AppOptions, FlagsAreReadAndBadOnesAreRefusedWithTheReason) {
     const auto ok =
         parseAppOptions({"--headless", "--script", "a.txt", "--screenshots", "shots", "--data-dir",
-                         "/tmp/d", "--lang", "ja", "--seed", "42", "--size", "540x960"});
+                         "/tmp/d", "--lang", "ja", "--seed", "42", "--size", "540x960", "--server",
+                         "http://127.0.0.1:8480"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(ok.options.script, "a.txt");
@@ -21,6 +22,7 @@ TEST(AppOptions, FlagsAreReadAndBadOnesAreRefusedWithTheReason) {
     EXPECT_EQ(ok.options.width, 540);
     EXPECT_EQ(ok.options.height, 960);
     EXPECT_TRUE(ok.options.sizeGiven);
+    EXPECT_EQ(ok.options.serverUrl, "http://127.0.0.1:8480");
     EXPECT_FALSE(parseAppOptions({}).options.sizeGiven);
 
     struct Bad {
@@ -36,6 +38,7 @@ TEST(AppOptions, FlagsAreReadAndBadOnesAreRefusedWithTheReason) {
         {{"--size", "720"}, "720"},
         {{"--script", ""}, "--script needs a value"},
         {{"--fullscreen"}, "--fullscreen"},
+        {{"--server", "127.0.0.1:8480"}, "127.0.0.1:8480"},
     };
     for (const Bad& b : bad) {
         const auto r = parseAppOptions(b.args);

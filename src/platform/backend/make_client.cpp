@@ -1,8 +1,10 @@
 #include "platform/backend/make_client.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/backend/in_process_transport.h"
+#include "platform/engine.h"
 
 namespace catcorp::backend {
 
@@ -23,6 +25,24 @@ std::variant<std::unique_ptr<BackendClient>, Error> makeBackendClient(const Back
     }
     return std::unique_ptr<BackendClient>(
         std::make_unique<Client>(std::move(transport), mainThread, config.client));
+}
+
+void attachHostBackend(Engine& engine, const std::string& serverUrl) {
+    BackendConfig config;
+    config.serverUrl = serverUrl;
+    if (const char* url = std::getenv("CATCORP_SERVER_URL"); config.serverUrl.empty() && url) {
+        config.serverUrl = url;
+    }
+    config.dataDir = engine.dataDir().string();
+    MainThreadQueue* queue = &engine.queue();
+    engine.attachBackend([config, queue](std::string& error) {
+        auto made = makeBackendClient(config, *queue);
+        if (auto* client = std::get_if<std::unique_ptr<BackendClient>>(&made)) {
+            return std::move(*client);
+        }
+        error = std::get<Error>(made).message;
+        return std::unique_ptr<BackendClient>();
+    });
 }
 
 }  // namespace catcorp::backend

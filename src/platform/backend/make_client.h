@@ -9,6 +9,10 @@
 #include "platform/backend_client.h"
 #include "platform/main_thread_queue.h"
 
+namespace catcorp {
+class Engine;
+}
+
 namespace catcorp::backend {
 
 struct BackendConfig {
@@ -23,5 +27,9 @@ struct BackendConfig {
 // The client the game uses, over HTTP when a URL is set, else over the embedded server.
 std::variant<std::unique_ptr<BackendClient>, Error> makeBackendClient(const BackendConfig& config,
                                                                       MainThreadQueue& mainThread);
+
+// What a host hands the game: the client of `serverUrl`, else of $CATCORP_SERVER_URL, else of
+// the service embedded in the game on a save in the engine's data folder. Made on first use.
+void attachHostBackend(Engine& engine, const std::string& serverUrl);
 
 }  // namespace catcorp::backend

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/backend/make_client.h"
 #include "platform/script/script_player.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_log.h"
@@ -63,6 +64,8 @@ std::unique_ptr<AppHost> AppHost::create(const AppOptions& options, std::string&
         e.assetPaths(), [queue](std::function<void()> f) { queue->post(std::move(f)); }));
     Localization* lang = &e.localization();
     e.attachTextMeasurer(std::make_unique<SdlTextMeasurer>([lang] { return lang->language(); }));
+    // The backend the game plays against: --server, $CATCORP_SERVER_URL or its own.
+    backend::attachHostBackend(e, options.serverUrl);
     int ww = 0, wh = 0, pw = 0, ph = 0;
     host->display_->windowSizes(ww, wh, pw, ph);
     host->mapper_.setWindowSize(ww, wh, pw, ph);

@@ -41,6 +41,7 @@ class AppHost {
     static constexpr const char* kWindowIcon = "Common/loading-cat";
 
   private:
+
     explicit AppHost(AppOptions options) : options_(std::move(options)) {}
     RunResult runScript();
     RunResult runWindow();

@@ -36,6 +36,8 @@ std::string appUsage() {
            "  --data-dir DIR      saved data (default: $XDG_DATA_HOME/catcorp)\n"
            "  --lang ko|en|zh|ja  language of the game\n"
            "  --seed N            seed of the random generator\n"
+           "  --server URL        the backend service (http://host:port); without it, and\n"
+           "                      without CATCORP_SERVER_URL, the game runs its own\n"
            "  --size WxH          window size in pixels (default 720x1280)\n";
 }
 
@@ -86,6 +88,14 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.seed = seed;
+        } else if (a == "--server") {
+            if (!value(v))
+                break;
+            if (v.rfind("http://", 0) != 0 || v.size() <= 7) {
+                r.error = "--server must be an http:// address, not '" + v + "'";
+                break;
+            }
+            o.serverUrl = v;
         } else if (a == "--size") {
             if (!value(v))
                 break;

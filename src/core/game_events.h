@@ -1,0 +1,61 @@
+#pragma once
+
+// What one part of the game tells the others happened. Emitted on GameManager's event bus
+// (`gm.events().emit(CurrencyChanged{})`), heard by whoever subscribed: the top bar, the goals,
+// the badges, the messenger. An event says what happened; the state itself stays in
+// GameManager, where the subscriber reads it.
+
+#include <string>
+#include <vector>
+
+namespace catcorp {
+
+// The account was set as a whole: the per-login reset, a stored company loaded, a new company
+// made. Everything shown from the account is stale.
+struct AccountLoaded {};
+
+// Coins, diamonds, cans or tickets changed.
+struct CurrencyChanged {};
+
+// Cards were drawn and added to the roster (new cats and duplicates).
+struct CatsDrawn {
+    std::vector<int> catIds;  // roster indices, in draw order
+    int newCats = 0;
+};
+
+struct CatLevelUp {
+    int catId = 0;
+    int level = 0;
+};
+
+// The company went up a level (a construction starts for the next floor).
+struct CompanyLevelUp {
+    int level = 0;
+};
+
+// A salary settlement was paid out.
+struct CoinsCollected {
+    double amount = 0;
+};
+
+// The CEO answered a cat in the messenger.
+struct ChatAnswered {
+    std::string catKey;  // "normal_1"
+};
+
+// A rewarded advert ran to its end and its reward was given.
+struct AdWatched {
+    std::string placement;
+};
+
+// A new day began: the first login of the day, or local midnight while playing.
+struct DayChanged {};
+
+// The loading road reached the play screen. Later screens hook the end of loading here (the
+// tutorial, the attendance dialogs).
+struct LoadingEnded {
+    bool newCompany = false;
+    bool firstLoginToday = false;
+};
+
+}  // namespace catcorp

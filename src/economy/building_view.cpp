@@ -1,0 +1,88 @@
+#include "economy/building_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/scene/node.h"
+#include "platform/scene/sprite.h"
+
+namespace catcorp {
+namespace {
+
+constexpr int kFloorsShown = 6;
+
+float BuildingOffset(const std::string& where) {
+    if (where == "jungle")
+        return 29.7f;
+    if (where == "sea")
+        return 59.7f;
+    if (where == "forest")
+        return 89.7f;
+    if (where == "space")
+        return 119.7f;
+    return 0.0f;
+}
+
+}  // namespace
+
+void BuildingView::build(Node& /*interfaceRoot*/) {
+    world_ = &ctx_.engine.scene().world().createChild("Building");
+    root_ = world_;
+    Node& map = world_->createChild("Map");
+    map.add<Sprite>("World/main/map", Vec2{16.0f, 25.0f});
+    exterior_ = &world_->createChild("Exterior");
+    exterior_->setPosition(Vec2{-0.1f, -4.55f});
+    exterior_->add<Sprite>("World/main/exterior", Vec2{3.6f, 8.2f});
+    windows_ = &world_->createChild("Windows");
+    floors_ = &world_->createChild("Floors");
+    for (int k = 0; k < kFloorsShown; ++k) {
+        Vec2 at{-0.1f, -7.5f + 1.11f * static_cast<float>(k)};
+        Node& window = windows_->createChild("Window" + std::to_string(k + 1));
+        window.setPosition(at);
+        window.add<Sprite>("World/main/window" + std::to_string(k + 1), Vec2{3.0f, 1.11f});
+        Node& floor = floors_->createChild("Floor" + std::to_string(k + 1));
+        floor.setPosition(at);
+        floor.add<Sprite>("World/main/floor" + std::to_string(k + 1), Vec2{3.0f, 1.11f});
+    }
+    floors_->setActive(false);
+    Camera& camera = ctx_.engine.camera();
+    camera.setOrthographicSize(kZoomedOutSize);
+    camera.setPosition(Vec3{0.0f, 0.0f, -10.0f});
+
+    EventBus& events = ctx_.gm.events();
+    subscriptions_.push_back(events.subscribe<AccountLoaded>([this](const auto&) { refresh(); }));
+    subscriptions_.push_back(events.subscribe<CompanyLevelUp>([this](const auto&) { refresh(); }));
+}
+
+void BuildingView::refresh() {
+    const int floors = std::clamp(ctx_.gm.CompanyLevel, 1, kFloorsShown);
+    for (int k = 0; k < kFloorsShown; ++k) {
+        windows_->child(static_cast<std::size_t>(k))->setActive(k < floors);
+        floors_->child(static_cast<std::size_t>(k))->setActive(k < floors);
+    }
+}
+
+void BuildingView::CameraZoomClick() {
+    GameManager& gm = ctx_.gm;
+    const float offset = BuildingOffset(gm.WhereMap);
+    Camera& camera = ctx_.engine.camera();
+    if (gm.CameraCondition == 0) {
+        windows_->setActive(false);
+        floors_->setActive(true);
+        exterior_->setActive(false);
+        camera.setOrthographicSize(kZoomedInSize);
+        gm.CameraCondition = 2;
+        camera.setPosition(Vec3{offset, -6.85f, -10.0f});
+    } else {
+        floors_->setActive(false);
+        windows_->setActive(true);
+        exterior_->setActive(true);
+        camera.setOrthographicSize(kZoomedOutSize);
+        gm.CameraCondition = 0;
+        camera.setPosition(Vec3{offset, 0.0f, -10.0f});
+    }
+}
+
+}  // namespace catcorp

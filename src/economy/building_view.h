@@ -1,0 +1,37 @@
+#pragma once
+
+// The office building in the world: its map, its exterior, the window fronts seen from outside
+// and the floors seen inside, one per company level up to the sixth; and the zoom between the
+// whole building and the floors.
+
+#include "shell/panel.h"
+
+namespace catcorp {
+
+class BuildingView final : public Panel {
+  public:
+    static constexpr std::string_view kName = "Building";
+    static constexpr float kZoomedOutSize = 11.24f;
+    static constexpr float kZoomedInSize = 3.17f;
+    using Panel::Panel;
+
+    std::string_view name() const override { return kName; }
+    PanelKind kind() const override { return PanelKind::Layer; }
+    // Builds into the world, not under the interface root.
+    void build(Node& parent) override;
+    // As many floors as the company has levels.
+    void refresh() override;
+    bool shown() const override { return true; }
+    void setShown(bool) override {}
+
+    // The zoom toggle between the whole building (CameraCondition 0) and its floors (2).
+    void CameraZoomClick();
+
+  private:
+    Node* world_ = nullptr;
+    Node* exterior_ = nullptr;
+    Node* windows_ = nullptr;
+    Node* floors_ = nullptr;
+};
+
+}  // namespace catcorp

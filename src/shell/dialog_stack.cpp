@@ -1,0 +1,214 @@
+#include "shell/dialog_stack.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/ui_kit.h"
+#include "platform/dialog_animation.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene/image.h"
+#include "platform/scene/node.h"
+#include "shell/message_dialog.h"
+#include "shell/panel_table.h"
+#include "shell/tables/back_order.h"
+
+namespace catcorp {
+namespace {
+
+constexpr const char* kLog = "dialogs";
+// The effect channel of the interface's clicks.
+constexpr int kClickChannel = 0;
+
+}  // namespace
+
+DialogStack::~DialogStack() {
+    if (ctx_ != nullptr) {
+        ctx_->engine.loop().cancel(unblock_);
+        ctx_->engine.loop().cancel(backWatch_);
+    }
+}
+
+void DialogStack::Build(PanelContext& context, Node& root) {
+    ctx_ = &context;
+    root_ = &root;
+    panels_ = MakePanels(*ctx_);
+    for (auto& panel : panels_) {
+        panel->build(root);
+    }
+    // Above everything, and invisible: it only catches presses.
+    block_ = &ui::Fill(root, "BlockPanel");
+    block_->add<Image>().setColor(Color{0, 0, 0, 0});
+    block_->setActive(false);
+    backWatch_ = ctx_->engine.loop().onUpdate([this](double) {
+        if (ctx_->engine.input().backPressedThisFrame()) {
+            BackModalClose();
+        }
+    });
+}
+
+void DialogStack::Destroy() {
+    ctx_->engine.loop().cancel(unblock_);
+    ctx_->engine.loop().cancel(backWatch_);
+    for (const auto& panel : panels_) {
+        // Panels that live outside the interface root (the building in the world) go too.
+        Node* node = panel->root();
+        bool underRoot = false;
+        for (Node* n = node; n != nullptr && !underRoot; n = n->parent()) {
+            underRoot = n == root_;
+        }
+        if (node != nullptr && !underRoot) {
+            node->destroy();
+        }
+    }
+    if (root_ != nullptr) {
+        root_->destroy();
+        root_ = nullptr;
+    }
+    open_.clear();
+}
+
+Panel* DialogStack::find(std::string_view name) const {
+    for (const auto& panel : panels_) {
+        if (panel->name() == name) {
+            return panel.get();
+        }
+    }
+    return nullptr;
+}
+
+bool DialogStack::open(std::string_view name) {
+    Panel* panel = find(name);
+    if (panel == nullptr) {
+        logError(kLog, "no panel named " + std::string(name) + " to open");
+        return false;
+    }
+    return reveal(*panel, true);
+}
+
+bool DialogStack::show(std::string_view name) {
+    Panel* panel = find(name);
+    if (panel == nullptr) {
+        logError(kLog, "no panel named " + std::string(name) + " to show");
+        return false;
+    }
+    return reveal(*panel, false);
+}
+
+bool DialogStack::reveal(Panel& panel, bool animated) {
+    const PanelKind kind = panel.kind();
+    if (animated) {
+        BtnClickBlock();
+        if (kind == PanelKind::Dialog) {
+            playClick("Click1");
+        }
+    }
+    if (kind == PanelKind::FullScreen && !panel.shown()) {
+        Camera& camera = ctx_->engine.camera();
+        cameraBeforeFullScreen_ = camera.position();
+        ctx_->gm.y_position = camera.position().y;
+        camera.setPosition(kFullScreenCamera);
+    }
+    panel.refresh();
+    panel.setShown(true);
+    if (animated && kind == PanelKind::Dialog && panel.popTarget() != nullptr) {
+        popOpen(ctx_->engine.tweens(), *panel.popTarget());
+    }
+    if (kind != PanelKind::Layer) {
+        std::erase(open_, &panel);
+        open_.push_back(&panel);
+    }
+    syncModal();
+    return true;
+}
+
+bool DialogStack::close(std::string_view name) {
+    Panel* panel = find(name);
+    if (panel == nullptr) {
+        logError(kLog, "no panel named " + std::string(name) + " to close");
+        return false;
+    }
+    if (!panel->shown()) {
+        return false;
+    }
+    const PanelKind kind = panel->kind();
+    if (kind != PanelKind::Layer) {
+        playClick("Click2");
+        BtnClickBlock();
+    }
+    if (Node* box = panel->popTarget()) {
+        // A pop still running would show it again at its end.
+        ctx_->engine.tweens().killAll(*box);
+        box->setScale(1.0f);
+    }
+    panel->setShown(false);
+    if (kind == PanelKind::FullScreen) {
+        ctx_->engine.camera().setPosition(cameraBeforeFullScreen_);
+    }
+    std::erase(open_, panel);
+    syncModal();
+    return true;
+}
+
+bool DialogStack::isOpen(std::string_view name) const {
+    const Panel* panel = find(name);
+    return panel != nullptr && panel->shown();
+}
+
+void DialogStack::showMessage(const Message& message) {
+    auto* dialog = get<MessageDialog>(message.name);
+    if (dialog == nullptr) {
+        if (find(message.name) != nullptr) {
+            logError(kLog, "message " + message.name + " has the name of another panel");
+            return;
+        }
+        // Made the first time a message of this name is shown, above what is there.
+        auto made = std::make_unique<MessageDialog>(*ctx_, message.name);
+        dialog = made.get();
+        dialog->build(*root_);
+        panels_.push_back(std::move(made));
+        block_->setSiblingIndex(static_cast<int>(root_->childCount()) - 1);
+    }
+    dialog->setMessage(message);
+    reveal(*dialog, false);
+}
+
+void DialogStack::BtnClickBlock() {
+    if (block_ == nullptr) {
+        return;
+    }
+    block_->setActive(true);
+    MainLoop& loop = ctx_->engine.loop();
+    loop.cancel(unblock_);
+    unblock_ = loop.after(kInputBlockSeconds, [this] { block_->setActive(false); });
+}
+
+bool DialogStack::inputBlocked() const {
+    return block_ != nullptr && block_->active();
+}
+
+bool DialogStack::BackModalClose() {
+    ctx_->gm.is_modal_close = false;
+    for (std::string_view name : kBackOrder) {
+        Panel* panel = find(name);
+        if (panel != nullptr && panel->shown() && panel->back()) {
+            ctx_->gm.is_modal_close = true;
+        }
+    }
+    return ctx_->gm.is_modal_close;
+}
+
+void DialogStack::syncModal() {
+    ctx_->gm.isModal = std::any_of(open_.begin(), open_.end(), [](const Panel* p) {
+        return p->kind() == PanelKind::Dialog && p->shown();
+    });
+}
+
+void DialogStack::playClick(const char* clip) {
+    if (ctx_->gm.isSEPlaying) {
+        ctx_->engine.audio().playEffect(kClickChannel, clip);
+    }
+}
+
+}  // namespace catcorp

@@ -1,0 +1,40 @@
+// Every panel of the game scene, in drawing order: later ones draw above earlier ones. Adding a
+// panel is its class in its subsystem's folder and one line here. The small dialogs need no
+// line: they are messages (core/message.h), shown by the one message dialog.
+#include "shell/panel_table.h"
+
+#include "core/debug_setting_panel.h"
+#include "core/loading_panel.h"
+#include "core/sign_in_dialog.h"
+#include "core/terms_dialog.h"
+#include "economy/building_view.h"
+#include "shell/play_screen.h"
+#include "shell/settings_dialog.h"
+#include "shell/story_panel.h"
+
+namespace catcorp {
+namespace {
+
+template <class P>
+void Add(std::vector<std::unique_ptr<Panel>>& panels, PanelContext& context) {
+    panels.push_back(std::make_unique<P>(context));
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
+    std::vector<std::unique_ptr<Panel>> panels;
+    Add<BuildingView>(panels, context);
+    Add<PlayScreen>(panels, context);
+    Add<SettingsDialog>(panels, context);
+    Add<LoadingPanel>(panels, context);
+    Add<TermsDialog>(panels, context);
+    Add<StoryPanel>(panels, context);
+    Add<SignInDialog>(panels, context);
+#ifdef CATCORP_DEVELOPER
+    Add<DebugSettingPanel>(panels, context);
+#endif
+    return panels;
+}
+
+}  // namespace catcorp

@@ -1,0 +1,82 @@
+#include "shell/play_screen.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/ui_kit.h"
+#include "economy/building_view.h"
+#include "platform/scene/button.h"
+#include "platform/scene/image.h"
+#include "platform/scene/node.h"
+#include "platform/scene/text.h"
+#include "shell/dialog_stack.h"
+#include "shell/settings_dialog.h"
+#include "shell/top_bar.h"
+
+namespace catcorp {
+
+PlayScreen::PlayScreen(PanelContext& context) : Panel(context) {}
+
+PlayScreen::~PlayScreen() = default;
+
+void PlayScreen::build(Node& parent) {
+    // The play screen's parts sit right on the interface root (Canvas/Game/CollectBtn), where
+    // the other screens look for them.
+    topBar_ = std::make_unique<TopBar>(ctx_.gm, parent);
+    nodes_.push_back(&topBar_->node());
+    for (const PlayButton& b : kPlayButtons) {
+        Button& button = ui::MakeButton(parent, std::string(b.name), b.anchor, b.size,
+                                        std::string(b.picture), std::string(b.labelKey),
+                                        [this, action = b.action] { press(action); });
+        Node* labelNode = button.node().findDescendant("Label");
+        if (Text* t = labelNode != nullptr ? labelNode->get<Text>() : nullptr) {
+            // One line that shrinks to fit: a long word ("Mini-game", "ミニゲーム") must not
+            // break in two, and the label keeps clear of the round button's curved sides.
+            t->setWrap(false);
+            t->setAutoSize(24);
+            if (b.picture == "Common/btn-round01") {
+                labelNode->setSize({-40, 0});
+            }
+        }
+        if (b.action == PlayAction::Zoom) {
+            zoomPicture_ = button.node().get<Image>();
+        }
+        nodes_.push_back(&button.node());
+    }
+    setShown(false);
+}
+
+void PlayScreen::setShown(bool shown) {
+    shown_ = shown;
+    for (Node* node : nodes_) {
+        node->setActive(shown);
+    }
+}
+
+void PlayScreen::refresh() {
+    topBar_->refresh();
+    zoomPicture_->setResource(ctx_.gm.CameraCondition == 0 ? "Common/btn-screen03"
+                                                           : "Common/btn-screen01");
+}
+
+void PlayScreen::press(PlayAction action) {
+    switch (action) {
+        case PlayAction::Menu:
+            ctx_.dialogs.open(SettingsDialog::kName);
+            break;
+        case PlayAction::Zoom:
+            if (auto* building = ctx_.dialogs.get<BuildingView>(BuildingView::kName)) {
+                building->CameraZoomClick();
+            }
+            refresh();
+            break;
+        // The collect, shop and mini-game screens come with their own features; until then
+        // their buttons are shown but do nothing.
+        case PlayAction::Collect:
+        case PlayAction::Shop:
+        case PlayAction::MiniGame:
+            break;
+    }
+}
+
+}  // namespace catcorp

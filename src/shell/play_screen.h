@@ -1,0 +1,39 @@
+#pragma once
+
+// The play screen's interface over the building: the top bar and the buttons of the play
+// screen table (collect, menu, shop, mini-game, zoom).
+
+#include <memory>
+#include <vector>
+
+#include "shell/panel.h"
+#include "shell/tables/play_buttons.h"
+
+namespace catcorp {
+
+class Image;
+class TopBar;
+
+class PlayScreen final : public Panel {
+  public:
+    static constexpr std::string_view kName = "PlayScreen";
+    explicit PlayScreen(PanelContext& context);
+    ~PlayScreen() override;
+
+    std::string_view name() const override { return kName; }
+    PanelKind kind() const override { return PanelKind::Layer; }
+    void build(Node& parent) override;
+    void setShown(bool shown) override;
+    bool shown() const override { return shown_; }
+    void refresh() override;
+
+  private:
+    void press(PlayAction action);
+
+    std::unique_ptr<TopBar> topBar_;
+    std::vector<Node*> nodes_;
+    Image* zoomPicture_ = nullptr;
+    bool shown_ = false;
+};
+
+}  // namespace catcorp

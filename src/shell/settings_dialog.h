@@ -1,0 +1,25 @@
+#pragma once
+
+// The settings, opened from the menu button: the player's id and the account link.
+
+#include "shell/panel.h"
+
+namespace catcorp {
+
+class Text;
+
+class SettingsDialog final : public Panel {
+  public:
+    static constexpr std::string_view kName = "SettingsPanel";
+    using Panel::Panel;
+
+    std::string_view name() const override { return kName; }
+    void build(Node& parent) override;
+    // The id of the signed-in player.
+    void refresh() override;
+
+  private:
+    Text* id_ = nullptr;
+};
+
+}  // namespace catcorp

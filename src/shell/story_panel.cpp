@@ -1,0 +1,17 @@
+#include "shell/story_panel.h"
+
+#include "core/ui_kit.h"
+#include "platform/scene/node.h"
+#include "shell/dialog_stack.h"
+
+namespace catcorp {
+
+void StoryPanel::build(Node& parent) {
+    Node& panel = makeLayer(parent);
+    ui::Picture(panel, "Common/panel");
+    ui::Label(panel, "Text", {0.5f, 0.6f}, {880, 600}, "story_opening", 44);
+    ui::MakeButton(panel, "NextBtn", {0.5f, 0.2f}, {400, 140}, "Common/btn-bg02", "btn_next",
+                   [this] { ctx_.dialogs.close(kName); });
+}
+
+}  // namespace catcorp

@@ -1,0 +1,18 @@
+#pragma once
+
+// The order in which the back key closes what is open. Every open panel named here is asked to
+// go back (Panel::back), in this order, on one press: a dialog and the dialog it opened close
+// together. A panel that is not named here (the terms, a choice the player has to make) is left
+// for its own buttons. Each later screen adds its line where its place in the order is.
+
+#include <string_view>
+
+namespace catcorp {
+
+inline constexpr std::string_view kBackOrder[] = {
+    "SettingsPanel",
+    "MergeDialog",
+    "ErrorModal",
+};
+
+}  // namespace catcorp

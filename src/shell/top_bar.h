@@ -1,0 +1,32 @@
+#pragma once
+
+// The play screen's top bar: coins, diamonds and cans beside their icons, the company's level
+// and its name. It follows the game events: a change of currency or level, or a whole account
+// loaded, and it reads the numbers again.
+
+#include "platform/event_bus.h"
+
+namespace catcorp {
+
+class GameManager;
+class Node;
+class Text;
+
+class TopBar {
+  public:
+    TopBar(GameManager& game, Node& parent);
+    Node& node() { return *bar_; }
+    void refresh();
+
+  private:
+    GameManager& gm_;
+    Node* bar_ = nullptr;
+    Text* coin_ = nullptr;
+    Text* dia_ = nullptr;
+    Text* can_ = nullptr;
+    Text* level_ = nullptr;
+    Text* name_ = nullptr;
+    Subscriptions subscriptions_;
+};
+
+}  // namespace catcorp
