@@ -111,9 +111,8 @@ const AllData& NewRecord() {
 }  // namespace
 
 void SetNewCompanyValues(GameManager& game) {
-    ForEachMember([&](auto member, const auto& kept, AtLogin) {
-        kept.fresh(NewRecord().*member, game);
-    });
+    ForEachMember(
+        [&](auto member, const auto& kept, AtLogin) { kept.fresh(NewRecord().*member, game); });
 }
 
 void ResetAtLogin(GameManager& game) {

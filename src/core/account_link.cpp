@@ -1,11 +1,10 @@
 // The account link: the running game moves into the linked account.
 #include <utility>
 
-#include "core/backend_callbacks.h"
-#include "core/game_manager.h"
 #include "core/account_choice_dialog.h"
 #include "core/account_link_dialog.h"
-#include "shell/settings_dialog.h"
+#include "core/backend_callbacks.h"
+#include "core/game_manager.h"
 #include "core/preference_keys.h"
 #include "core/server_login.h"
 #include "core/server_time.h"
@@ -13,6 +12,7 @@
 #include "platform/backend_client.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "shell/settings_dialog.h"
 
 namespace catcorp {
 

@@ -13,7 +13,7 @@
 namespace catcorp {
 
 DebugSettingPanel::DebugSettingPanel(PanelContext& context)
-    : Panel(context), debug_(context.gm, context.login) {}
+    : Panel(context, kName), debug_(context.gm, context.login) {}
 
 void DebugSettingPanel::build(Node& parent) {
     Node& box = makeDialog(parent, {900, 900});

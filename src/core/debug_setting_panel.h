@@ -17,7 +17,6 @@ class DebugSettingPanel final : public Panel {
     static constexpr std::string_view kName = "DebugSetting";
     explicit DebugSettingPanel(PanelContext& context);
 
-    std::string_view name() const override { return kName; }
     void build(Node& parent) override;
 
   private:

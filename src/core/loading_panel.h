@@ -12,10 +12,8 @@ class Text;
 class LoadingPanel final : public Panel {
   public:
     static constexpr std::string_view kName = "LoadingPanel";
-    using Panel::Panel;
+    explicit LoadingPanel(PanelContext& context) : Panel(context, kName, PanelKind::Layer) {}
 
-    std::string_view name() const override { return kName; }
-    PanelKind kind() const override { return PanelKind::Layer; }
     void build(Node& parent) override;
     // The gauge from ServerLogin's Loading, the version from the device's facts.
     void refresh() override;

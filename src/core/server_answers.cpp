@@ -1,13 +1,13 @@
 // The answers of the server functions: the time sync at login, the timers at resume, and the
 // construction and collection calls of play.
 #include "core/backend_callbacks.h"
-#include "core/game_manager.h"
 #include "core/game_events.h"
+#include "core/game_manager.h"
 #include "core/maintenance_dialog.h"
-#include "core/update_dialog.h"
 #include "core/preference_keys.h"
 #include "core/server_login.h"
 #include "core/server_time.h"
+#include "core/update_dialog.h"
 #include "economy/rounding.h"
 #include "platform/backend_client.h"
 #include "platform/clock.h"

@@ -3,20 +3,20 @@
 #include <utility>
 
 #include "core/backend_callbacks.h"
-#include "core/game_manager.h"
 #include "core/game_events.h"
+#include "core/game_manager.h"
 #include "core/loading_failure_dialog.h"
 #include "core/loading_panel.h"
-#include "core/terms_dialog.h"
-#include "shell/play_screen.h"
-#include "shell/settings_dialog.h"
-#include "shell/story_panel.h"
 #include "core/preference_keys.h"
 #include "core/server_time.h"
+#include "core/terms_dialog.h"
 #include "economy/rounding.h"
 #include "platform/backend_client.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "shell/play_screen.h"
+#include "shell/settings_dialog.h"
+#include "shell/story_panel.h"
 
 namespace catcorp {
 

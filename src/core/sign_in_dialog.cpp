@@ -22,8 +22,8 @@ void SignInDialog::build(Node& parent) {
     // Their presses are AccountSignInDialog's.
     ui::MakeButton(box, "SignInBtn", {0.28f, 0.3f}, {360, 130}, "Common/btn-bg02", "btn_signin",
                    {});
-    ui::MakeButton(box, "RegisterBtn", {0.72f, 0.3f}, {360, 130}, "Common/btn-bg04",
-                   "btn_register", {});
+    ui::MakeButton(box, "RegisterBtn", {0.72f, 0.3f}, {360, 130}, "Common/btn-bg04", "btn_register",
+                   {});
     ui::MakeButton(box, "CancelBtn", {0.5f, 0.12f}, {360, 130}, "Common/btn-bg01", "btn_cancel",
                    {});
 }

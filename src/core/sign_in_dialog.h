@@ -13,9 +13,8 @@ class InputField;
 class SignInDialog final : public Panel {
   public:
     static constexpr std::string_view kName = "SignInDialog";
-    using Panel::Panel;
+    explicit SignInDialog(PanelContext& context) : Panel(context, kName) {}
 
-    std::string_view name() const override { return kName; }
     void build(Node& parent) override;
 
   private:

@@ -12,9 +12,8 @@ class Image;
 class TermsDialog final : public Panel {
   public:
     static constexpr std::string_view kName = "TermsDialog";
-    using Panel::Panel;
+    explicit TermsDialog(PanelContext& context) : Panel(context, kName) {}
 
-    std::string_view name() const override { return kName; }
     void build(Node& parent) override;
     // The ticks from the consent flags.
     void refresh() override;

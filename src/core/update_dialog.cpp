@@ -4,7 +4,8 @@
 
 namespace catcorp {
 
-Message UpdateDialog(ServerLogin& login, const std::string& required, const std::string& installed) {
+Message UpdateDialog(ServerLogin& login, const std::string& required,
+                     const std::string& installed) {
     Message m;
     m.name = kUpdateDialog;
     m.titleKey = "update_title";

@@ -13,10 +13,8 @@ class BuildingView final : public Panel {
     static constexpr std::string_view kName = "Building";
     static constexpr float kZoomedOutSize = 11.24f;
     static constexpr float kZoomedInSize = 3.17f;
-    using Panel::Panel;
+    explicit BuildingView(PanelContext& context) : Panel(context, kName, PanelKind::Layer) {}
 
-    std::string_view name() const override { return kName; }
-    PanelKind kind() const override { return PanelKind::Layer; }
     // Builds into the world, not under the interface root.
     void build(Node& parent) override;
     // As many floors as the company has levels.

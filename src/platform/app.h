@@ -23,7 +23,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;    // --seed N
     // --server URL: the backend service; empty = $CATCORP_SERVER_URL, else the embedded one.
     std::string serverUrl;
-    int width = 720;                      // --size WxH: window / frame buffer pixels
+    int width = 720;  // --size WxH: window / frame buffer pixels
     int height = 1280;
     bool sizeGiven = false;  // --size was given (else a window shrinks to fit a small screen)
 };

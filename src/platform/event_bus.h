@@ -59,9 +59,9 @@ class EventBus {
     template <class E>
     [[nodiscard]] Subscription subscribe(std::function<void(const E&)> handler) {
         const std::uint64_t id = state_->nextId++;
-        state_->entries.push_back(Entry{
-            id, std::type_index(typeid(E)),
-            [h = std::move(handler)](const void* e) { h(*static_cast<const E*>(e)); }, true});
+        state_->entries.push_back(
+            Entry{id, std::type_index(typeid(E)),
+                  [h = std::move(handler)](const void* e) { h(*static_cast<const E*>(e)); }, true});
         return Subscription(state_, id);
     }
 

@@ -69,6 +69,18 @@ void DialogStack::Destroy() {
     open_.clear();
 }
 
+Panel* DialogStack::add(std::unique_ptr<Panel> panel) {
+    if (find(panel->name()) != nullptr) {
+        logError(kLog, "a panel named " + std::string(panel->name()) + " is there already");
+        return nullptr;
+    }
+    panel->build(*root_);
+    panels_.push_back(std::move(panel));
+    // The input block stays above everything.
+    block_->setSiblingIndex(static_cast<int>(root_->childCount()) - 1);
+    return panels_.back().get();
+}
+
 Panel* DialogStack::find(std::string_view name) const {
     for (const auto& panel : panels_) {
         if (panel->name() == name) {
@@ -78,22 +90,22 @@ Panel* DialogStack::find(std::string_view name) const {
     return nullptr;
 }
 
-bool DialogStack::open(std::string_view name) {
+Panel* DialogStack::need(std::string_view name, const char* verb) const {
     Panel* panel = find(name);
     if (panel == nullptr) {
-        logError(kLog, "no panel named " + std::string(name) + " to open");
-        return false;
+        logError(kLog, "no panel named " + std::string(name) + " to " + verb);
     }
-    return reveal(*panel, true);
+    return panel;
+}
+
+bool DialogStack::open(std::string_view name) {
+    Panel* panel = need(name, "open");
+    return panel != nullptr && reveal(*panel, true);
 }
 
 bool DialogStack::show(std::string_view name) {
-    Panel* panel = find(name);
-    if (panel == nullptr) {
-        logError(kLog, "no panel named " + std::string(name) + " to show");
-        return false;
-    }
-    return reveal(*panel, false);
+    Panel* panel = need(name, "show");
+    return panel != nullptr && reveal(*panel, false);
 }
 
 bool DialogStack::reveal(Panel& panel, bool animated) {
@@ -124,12 +136,8 @@ bool DialogStack::reveal(Panel& panel, bool animated) {
 }
 
 bool DialogStack::close(std::string_view name) {
-    Panel* panel = find(name);
-    if (panel == nullptr) {
-        logError(kLog, "no panel named " + std::string(name) + " to close");
-        return false;
-    }
-    if (!panel->shown()) {
+    Panel* panel = need(name, "close");
+    if (panel == nullptr || !panel->shown()) {
         return false;
     }
     const PanelKind kind = panel->kind();
@@ -159,16 +167,11 @@ bool DialogStack::isOpen(std::string_view name) const {
 void DialogStack::showMessage(const Message& message) {
     auto* dialog = get<MessageDialog>(message.name);
     if (dialog == nullptr) {
-        if (find(message.name) != nullptr) {
-            logError(kLog, "message " + message.name + " has the name of another panel");
+        dialog =
+            static_cast<MessageDialog*>(add(std::make_unique<MessageDialog>(*ctx_, message.name)));
+        if (dialog == nullptr) {
             return;
         }
-        // Made the first time a message of this name is shown, above what is there.
-        auto made = std::make_unique<MessageDialog>(*ctx_, message.name);
-        dialog = made.get();
-        dialog->build(*root_);
-        panels_.push_back(std::move(made));
-        block_->setSiblingIndex(static_cast<int>(root_->childCount()) - 1);
     }
     dialog->setMessage(message);
     reveal(*dialog, false);

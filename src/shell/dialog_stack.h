@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/message.h"
-#include "platform/main_loop.h"
 #include "platform/geometry.h"
+#include "platform/main_loop.h"
 #include "shell/panel.h"
 
 namespace catcorp {
@@ -38,7 +38,13 @@ class DialogStack {
     // Removes the nodes of every panel (the interface root and the building in the world).
     void Destroy();
 
+    // Builds a panel made after the table's, above everything there (a message dialog the
+    // first time its name is shown). A name already taken is refused (null).
+    Panel* add(std::unique_ptr<Panel> panel);
+
     Panel* find(std::string_view name) const;
+    // What the stack's panels are made with, for a panel made later.
+    PanelContext& context() { return *ctx_; }
     template <class P>
     P* get(std::string_view name) const {
         return dynamic_cast<P*>(find(name));
@@ -68,6 +74,8 @@ class DialogStack {
     bool BackModalClose();
 
   private:
+    // The panel of that name; a missing one is logged with what was wanted of it.
+    Panel* need(std::string_view name, const char* verb) const;
     bool reveal(Panel& panel, bool animated);
     void syncModal();
     void playClick(const char* clip);

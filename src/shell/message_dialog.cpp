@@ -53,8 +53,8 @@ void MessageDialog::setMessage(const Message& message) {
     auto anchorY = [height](float from, float h) { return 1.0f - (from + h / 2) / height; };
 
     if (!m.titleKey.empty()) {
-        ui::Label(*content_, "Title", {0.5f, anchorY(top, kTitleHeight)}, {kWidth - 100, kTitleHeight},
-                  m.titleKey, 48)
+        ui::Label(*content_, "Title", {0.5f, anchorY(top, kTitleHeight)},
+                  {kWidth - 100, kTitleHeight}, m.titleKey, 48)
             .setBold(true);
         top += kTitleHeight + kGap;
     }
@@ -88,8 +88,8 @@ void MessageDialog::setMessage(const Message& message) {
         Vec2 anchor;
         Vec2 size;
         if (m.stackButtons) {
-            anchor = {0.5f, anchorY(top + static_cast<float>(i) * (kButtonHeight + kGap),
-                                    kButtonHeight)};
+            anchor = {0.5f,
+                      anchorY(top + static_cast<float>(i) * (kButtonHeight + kGap), kButtonHeight)};
             size = {640, kButtonHeight};
         } else {
             const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
@@ -99,7 +99,7 @@ void MessageDialog::setMessage(const Message& message) {
             size = {count == 1 ? 380.0f : 340.0f, kButtonHeight};
         }
         auto press = [this, action = b.onPress] {
-            ctx_.dialogs.close(name_);
+            ctx_.dialogs.close(name());
             if (action) {
                 action();
             }

@@ -14,17 +14,14 @@ namespace catcorp {
 
 class MessageDialog final : public Panel {
   public:
-    MessageDialog(PanelContext& context, std::string name)
-        : Panel(context), name_(std::move(name)) {}
+    MessageDialog(PanelContext& context, const std::string& name) : Panel(context, name) {}
 
-    std::string_view name() const override { return name_; }
     void build(Node& parent) override;
     // Lays the dialog out anew for this content.
     void setMessage(const Message& message);
     const Message& message() const { return message_; }
 
   private:
-    std::string name_;
     Message message_;
     Node* content_ = nullptr;
 };

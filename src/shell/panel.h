@@ -4,6 +4,7 @@
 // nodes, refreshes them from the game's state and handles its buttons. Panels are listed once
 // in the panel table (shell/panel_table.cpp) and opened and closed through the dialog stack.
 
+#include <string>
 #include <string_view>
 
 #include "platform/event_bus.h"
@@ -41,14 +42,15 @@ enum class PanelKind {
 
 class Panel {
   public:
-    explicit Panel(PanelContext& context) : ctx_(context) {}
+    Panel(PanelContext& context, std::string_view name, PanelKind kind = PanelKind::Dialog)
+        : ctx_(context), name_(name), kind_(kind) {}
     virtual ~Panel() = default;
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
 
     // The node name, which is also how the logic, the back key and the scripts know it.
-    virtual std::string_view name() const = 0;
-    virtual PanelKind kind() const { return PanelKind::Dialog; }
+    std::string_view name() const { return name_; }
+    PanelKind kind() const { return kind_; }
     // Builds the panel's nodes under the game's interface root, hidden.
     virtual void build(Node& parent) = 0;
     // Reads what it shows from the game's state again.
@@ -72,6 +74,8 @@ class Panel {
     Node& makeLayer(Node& parent);
 
     PanelContext& ctx_;
+    std::string name_;
+    PanelKind kind_;
     Node* root_ = nullptr;
     Node* box_ = nullptr;
     // Event subscriptions: they end with the panel.

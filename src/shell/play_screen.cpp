@@ -15,7 +15,7 @@
 
 namespace catcorp {
 
-PlayScreen::PlayScreen(PanelContext& context) : Panel(context) {}
+PlayScreen::PlayScreen(PanelContext& context) : Panel(context, kName, PanelKind::Layer) {}
 
 PlayScreen::~PlayScreen() = default;
 
@@ -25,9 +25,9 @@ void PlayScreen::build(Node& parent) {
     topBar_ = std::make_unique<TopBar>(ctx_.gm, parent);
     nodes_.push_back(&topBar_->node());
     for (const PlayButton& b : kPlayButtons) {
-        Button& button = ui::MakeButton(parent, std::string(b.name), b.anchor, b.size,
-                                        std::string(b.picture), std::string(b.labelKey),
-                                        [this, action = b.action] { press(action); });
+        Button& button =
+            ui::MakeButton(parent, std::string(b.name), b.anchor, b.size, std::string(b.picture),
+                           std::string(b.labelKey), [this, action = b.action] { press(action); });
         Node* labelNode = button.node().findDescendant("Label");
         if (Text* t = labelNode != nullptr ? labelNode->get<Text>() : nullptr) {
             // One line that shrinks to fit: a long word ("Mini-game", "ミニゲーム") must not

@@ -20,8 +20,6 @@ class PlayScreen final : public Panel {
     explicit PlayScreen(PanelContext& context);
     ~PlayScreen() override;
 
-    std::string_view name() const override { return kName; }
-    PanelKind kind() const override { return PanelKind::Layer; }
     void build(Node& parent) override;
     void setShown(bool shown) override;
     bool shown() const override { return shown_; }

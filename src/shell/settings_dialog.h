@@ -11,9 +11,8 @@ class Text;
 class SettingsDialog final : public Panel {
   public:
     static constexpr std::string_view kName = "SettingsPanel";
-    using Panel::Panel;
+    explicit SettingsDialog(PanelContext& context) : Panel(context, kName) {}
 
-    std::string_view name() const override { return kName; }
     void build(Node& parent) override;
     // The id of the signed-in player.
     void refresh() override;

@@ -9,10 +9,8 @@ namespace catcorp {
 class StoryPanel final : public Panel {
   public:
     static constexpr std::string_view kName = "StoryPanel";
-    using Panel::Panel;
+    explicit StoryPanel(PanelContext& context) : Panel(context, kName, PanelKind::Layer) {}
 
-    std::string_view name() const override { return kName; }
-    PanelKind kind() const override { return PanelKind::Layer; }
     void build(Node& parent) override;
 };
 

@@ -175,7 +175,8 @@ class RecordingView final : public GameView {
         }
         bool modal = false;
         for (const std::string& name : shownPanels) {
-            modal = modal || (name != "LoadingPanel" && name != "PlayScreen" && name != "StoryPanel");
+            modal =
+                modal || (name != "LoadingPanel" && name != "PlayScreen" && name != "StoryPanel");
         }
         gm_->isModal = modal;
     }

@@ -8,10 +8,9 @@ namespace catcorp {
 namespace {
 
 TEST(AppOptions, FlagsAreReadAndBadOnesAreRefusedWithTheReason) {
-    const auto ok =
-        parseAppOptions({"--headless", "--script", "a.txt", "--screenshots", "shots", "--data-dir",
-                         "/tmp/d", "--lang", "ja", "--seed", "42", "--size", "540x960", "--server",
-                         "http://127.0.0.1:8480"});
+    const auto ok = parseAppOptions({"--headless", "--script", "a.txt", "--screenshots", "shots",
+                                     "--data-dir", "/tmp/d", "--lang", "ja", "--seed", "42",
+                                     "--size", "540x960", "--server", "http://127.0.0.1:8480"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(ok.options.script, "a.txt");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 #include <memory>
 #include <string>
 #include <variant>

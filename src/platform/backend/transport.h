@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 // How the client's requests reach a server. A transport sends one request and waits for its
 // answer; the client calls it from its worker threads, possibly several at once, so every
 // transport must be safe to call concurrently.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 // The JSON shapes of the service's requests and answers, both ways. Every decoder is strict
 // about what it needs: an answer without the fields the game relies on is an error
 // ("bad_response"), never an empty success.

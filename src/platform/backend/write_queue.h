@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 // The saves that have not reached the server yet, one slot per key. A key has at most one
 // write on the wire and one waiting behind it; a newer text replaces the waiting one, so a
 // burst of saves of "AllData" sends the first and the last, not every one in between. A

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,7 +43,6 @@ class AppHost {
     static constexpr const char* kWindowIcon = "Common/loading-cat";
 
   private:
-
     explicit AppHost(AppOptions options) : options_(std::move(options)) {}
     RunResult runScript();
     RunResult runWindow();

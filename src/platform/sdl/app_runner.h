@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>

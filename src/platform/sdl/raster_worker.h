@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 #include <condition_variable>
 #include <deque>
 #include <memory>

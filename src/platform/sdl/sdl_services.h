@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>

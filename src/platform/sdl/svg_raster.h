@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_only.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 

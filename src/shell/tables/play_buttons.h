@@ -21,11 +21,19 @@ struct PlayButton {
 };
 
 inline constexpr PlayButton kPlayButtons[] = {
-    {"CollectBtn", PlayAction::Collect, {0.5f, 0.075f}, {400, 140}, "Common/btn-bg01",
+    {"CollectBtn",
+     PlayAction::Collect,
+     {0.5f, 0.075f},
+     {400, 140},
+     "Common/btn-bg01",
      "btn_collect"},
     {"MenuBtn", PlayAction::Menu, {0.11f, 0.075f}, {180, 140}, "Common/btn-round01", "btn_menu"},
     {"ShopBtn", PlayAction::Shop, {0.89f, 0.075f}, {180, 140}, "Common/btn-round01", "btn_shop"},
-    {"MiniGameBtn", PlayAction::MiniGame, {0.11f, 0.165f}, {180, 140}, "Common/btn-round01",
+    {"MiniGameBtn",
+     PlayAction::MiniGame,
+     {0.11f, 0.165f},
+     {180, 140},
+     "Common/btn-round01",
      "btn_minigame"},
     {"ZoomBtn", PlayAction::Zoom, {0.89f, 0.165f}, {140, 140}, "Common/btn-screen03", ""},
 };
