@@ -12,7 +12,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/input_field.h"
-#include "platform/scene/scroll_view.h"
+#include "platform/scene/list_view.h"
 #include "platform/scene/text.h"
 #include "platform/script/script.h"
 #include "platform/script/script_player.h"
@@ -24,7 +24,7 @@ constexpr double kFrame = 0.02;
 constexpr std::int64_t kStartMs = 1'767'225'600'000;
 
 // A small interface with no window: a counting button "확인", a wider button "모두 확인",
-// a hidden label, a cover that can be laid over everything, and a scroll list of 30 rows.
+// a hidden label, a cover that can be laid over everything, and a list of 30 rows.
 class ScriptPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -60,21 +60,17 @@ class ScriptPlayerTest : public ::testing::Test {
         list.setPosition(Vec2{0, 40});
         list.setSize({800, 400});
         list.add<Image>().setColor(Color::rgb8(240, 230, 220));
-        Node& content = list.createChild("Content");
-        content.setAnchors({0, 1}, {1, 1});
-        content.setPivot({0.5f, 1.0f});
-        content.setSize({0, 3000});
-        for (int i = 1; i <= 30; ++i) {
-            Node& row = content.createChild("Row" + std::to_string(i));
-            row.setAnchors({0, 1}, {1, 1});
-            row.setPivot({0.5f, 1.0f});
-            row.setPosition(Vec2{0, -100.0f * static_cast<float>(i - 1)});
-            row.setSize({0, 100});
+        auto& rows = list.add<ListView>();
+        rows.setRowBuilder([](Node& row) { row.add<Text>(""); });
+        rows.setRowBinder([](Node& row, std::size_t index) {
             // Two digits, so that no row's text is a part of another's.
-            row.add<Text>((i < 10 ? "항목 0" : "항목 ") + std::to_string(i));
-        }
-        list_ = &list.add<ScrollView>();
-        list_->setContent(&content);
+            const std::size_t number = index + 1;
+            row.get<Text>()->setLiteral((number < 10 ? "항목 0" : "항목 ") +
+                                        std::to_string(number));
+        });
+        rows.setRowHeight(100);
+        rows.setCount(30);
+        list_ = &rows;
 
         cover_ = &canvas.createChild("Cover");
         cover_->stretchToParent();
@@ -119,7 +115,7 @@ class ScriptPlayerTest : public ::testing::Test {
     Text* countText_ = nullptr;
     Node* secret_ = nullptr;
     Node* cover_ = nullptr;
-    ScrollView* list_ = nullptr;
+    ListView* list_ = nullptr;
     int okClicks_ = 0;
     int okAllClicks_ = 0;
 };
