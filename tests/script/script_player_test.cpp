@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,8 +99,9 @@ class ScriptPlayerTest : public ::testing::Test {
         return node;
     }
 
-    ScriptStatus play(const std::string& text, ScriptPlayerOptions options = {}) {
-        auto parsed = parseScript(text, "t.txt");
+    ScriptStatus play(const std::string& text, ScriptPlayerOptions options = {},
+                      const ScriptFileReader& read = {}) {
+        auto parsed = parseScript(text, "t.txt", read);
         EXPECT_TRUE(parsed.ok()) << formatScriptParseErrors(parsed);
         player_ = std::make_unique<ScriptPlayer>(std::move(parsed.script), *engine_, options);
         return playScript(*player_, *engine_, kFrame, 100'000);
@@ -184,6 +186,34 @@ TEST_F(ScriptPlayerTest, FailuresNameTheLineWhatWentWrongAndTheVisibleTexts) {
             << report;
         EXPECT_NE(report.find("\"모두 확인\""), std::string::npos) << report;
     }
+}
+
+TEST_F(ScriptPlayerTest, IncludedLinesPlayInPlaceAndTheirFailuresNameTheirFile) {
+    const std::map<std::string, std::string> files = {
+        {"steps/ok.txt", "tap-text \"확인\"\nexpect-seen \"모두 확인\""},
+        {"steps/count.txt", "# the counter never moves\nexpect-text Canvas/Count \"5\""},
+    };
+    const ScriptFileReader read = [&files](const std::string& path) {
+        auto found = files.find(path);
+        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    ASSERT_EQ(play("include steps/ok.txt\ninclude steps/ok.txt", {}, read), ScriptStatus::Passed)
+        << player_->failure().describe();
+    EXPECT_EQ(okClicks_, 2);
+
+    ASSERT_EQ(play("tap-text \"확인\"\ninclude steps/count.txt\necho never", {}, read),
+              ScriptStatus::Failed);
+    const ScriptFailure& failure = player_->failure();
+    EXPECT_EQ(failure.scriptName, "steps/count.txt");
+    EXPECT_EQ(failure.line, 2);
+    EXPECT_EQ(failure.includedFrom, "t.txt:2");
+    const std::string report = failure.describe();
+    EXPECT_NE(report.find("steps/count.txt:2: expect-text Canvas/Count \"5\"\n"
+                          "    Canvas/Count reads \"0\", expected \"5\"\n"
+                          "    included from t.txt:2\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(okClicks_, 3) << "the line before the include ran";
 }
 
 TEST_F(ScriptPlayerTest, WaitRunsGameTimeWhileAdvanceOnlyJumpsTheClock) {
