@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "log_capture.h"
 #include "platform/scene/button.h"
 #include "platform/scene/list_view.h"
 #include "platform/scene/text.h"
@@ -224,6 +225,33 @@ TEST_F(ListViewTest, ACountChangeOrARefreshBindsTheRowsAgain) {
         expectRowsOnViewBound();
         EXPECT_LE(list->content()->childCount(), kMostRows);
     }
+}
+
+TEST_F(ListViewTest, ABinderMayLoadMoreRowsWhenTheLastOneComesIntoView) {
+    // The mail box pages in 1,000 letters at a time, up to 3,000, as the end comes near.
+    list->setRowBinder([this](Node& row, std::size_t index) {
+        if (index + 1 == cats.size() && cats.size() < 3000) {
+            for (std::size_t i = cats.size(), end = i + 1000; i < end; ++i)
+                cats.push_back("편지 " + std::to_string(i));
+            list->setCount(cats.size());
+        }
+        row.find("Label")->get<Text>()->setLiteral(cats[index]);
+    });
+    for (int page = 0; page < 5; ++page)
+        list->scrollToIndex(list->count() - 1);
+    EXPECT_EQ(list->count(), 3000u);
+    EXPECT_EQ(list->scrollOffset(), list->maxScroll());
+    expectRowsOnViewBound();
+}
+
+TEST_F(ListViewTest, ABinderThatNeverStopsChangingTheListIsReported) {
+    test::LogCapture log;
+    list->setRowBinder([this](Node& row, std::size_t index) {
+        row.find("Label")->get<Text>()->setLiteral(cats[index]);
+        list->refresh();
+    });
+    EXPECT_EQ(log.count("List: its rows' binder keeps changing the list"), 1u);
+    expectRowsOnViewBound();
 }
 
 TEST_F(ListViewTest, AFlickCoastsOnWithInertiaAndTheRowsFollow) {
