@@ -7,7 +7,7 @@
 #include "platform/engine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
-#include "platform/scene/scroll_view.h"
+#include "platform/scene/list_view.h"
 #include "platform/scene/text.h"
 
 namespace catcorp {
@@ -76,30 +76,29 @@ EngineDemo buildEngineDemo(Engine& engine) {
     Node* openButton =
         &addButton(canvas, "OpenDialog", "대화 상자 열기", {0, -260}, {560, 140}, {});
 
-    // The list: 900 x 520 units at the bottom, rows of 100 units.
+    // The list: 900 x 520 units at the bottom, rows of 96 units 4 apart.
     Node& list = canvas.createChild("List");
     list.setAnchor({0.5f, 0.0f});
     list.setPivot({0.5f, 0.0f});
     list.setPosition(Vec2{0, 60});
     list.setSize({900, 520});
     list.add<Image>().setColor(Color::rgb8(246, 226, 206));
-    Node& content = list.createChild("Content");
-    content.setAnchors({0, 1}, {1, 1});
-    content.setPivot({0.5f, 1.0f});
-    content.setSize({0, 3000});
-    for (int i = 1; i <= 30; ++i) {
-        Node& row = content.createChild("Row" + std::to_string(i));
-        row.setAnchors({0, 1}, {1, 1});
-        row.setPivot({0.5f, 1.0f});
-        row.setPosition(Vec2{0, -100.0f * static_cast<float>(i - 1)});
-        row.setSize({-20, 96});
-        row.add<Image>().setColor(i % 2 == 0 ? Color::rgb8(255, 250, 240)
-                                             : Color::rgb8(252, 238, 222));
+    auto& rows = list.add<ListView>();
+    rows.setRowBuilder([](Node& row) {
+        row.setSize({-20, row.layout().sizeDelta.y});
+        row.add<Image>();
         Node& label = row.createChild("Label");
         label.stretchToParent();
-        label.add<Text>("항목 " + std::to_string(i), 40).setColor(rgb(kDemoInk));
-    }
-    list.add<ScrollView>().setContent(&content);
+        label.add<Text>("", 40).setColor(rgb(kDemoInk));
+    });
+    rows.setRowBinder([](Node& row, std::size_t index) {
+        const std::size_t number = index + 1;
+        row.get<Image>()->setColor(number % 2 == 0 ? Color::rgb8(255, 250, 240)
+                                                   : Color::rgb8(252, 238, 222));
+        row.find("Label")->get<Text>()->setLiteral("항목 " + std::to_string(number));
+    });
+    rows.setRowHeight(96, 4);
+    rows.setCount(30);
     demo.list = &list;
 
     // The dialog: a dim layer over everything that swallows taps, and the panel that pops. It

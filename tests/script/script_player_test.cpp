@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/input_field.h"
-#include "platform/scene/scroll_view.h"
+#include "platform/scene/list_view.h"
 #include "platform/scene/text.h"
 #include "platform/script/script.h"
 #include "platform/script/script_player.h"
@@ -24,7 +25,7 @@ constexpr double kFrame = 0.02;
 constexpr std::int64_t kStartMs = 1'767'225'600'000;
 
 // A small interface with no window: a counting button "확인", a wider button "모두 확인",
-// a hidden label, a cover that can be laid over everything, and a scroll list of 30 rows.
+// a hidden label, a cover that can be laid over everything, and a list of 30 rows.
 class ScriptPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -60,21 +61,17 @@ class ScriptPlayerTest : public ::testing::Test {
         list.setPosition(Vec2{0, 40});
         list.setSize({800, 400});
         list.add<Image>().setColor(Color::rgb8(240, 230, 220));
-        Node& content = list.createChild("Content");
-        content.setAnchors({0, 1}, {1, 1});
-        content.setPivot({0.5f, 1.0f});
-        content.setSize({0, 3000});
-        for (int i = 1; i <= 30; ++i) {
-            Node& row = content.createChild("Row" + std::to_string(i));
-            row.setAnchors({0, 1}, {1, 1});
-            row.setPivot({0.5f, 1.0f});
-            row.setPosition(Vec2{0, -100.0f * static_cast<float>(i - 1)});
-            row.setSize({0, 100});
+        auto& rows = list.add<ListView>();
+        rows.setRowBuilder([](Node& row) { row.add<Text>(""); });
+        rows.setRowBinder([](Node& row, std::size_t index) {
             // Two digits, so that no row's text is a part of another's.
-            row.add<Text>((i < 10 ? "항목 0" : "항목 ") + std::to_string(i));
-        }
-        list_ = &list.add<ScrollView>();
-        list_->setContent(&content);
+            const std::size_t number = index + 1;
+            row.get<Text>()->setLiteral((number < 10 ? "항목 0" : "항목 ") +
+                                        std::to_string(number));
+        });
+        rows.setRowHeight(100);
+        rows.setCount(30);
+        list_ = &rows;
 
         cover_ = &canvas.createChild("Cover");
         cover_->stretchToParent();
@@ -102,8 +99,9 @@ class ScriptPlayerTest : public ::testing::Test {
         return node;
     }
 
-    ScriptStatus play(const std::string& text, ScriptPlayerOptions options = {}) {
-        auto parsed = parseScript(text, "t.txt");
+    ScriptStatus play(const std::string& text, ScriptPlayerOptions options = {},
+                      const ScriptFileReader& read = {}) {
+        auto parsed = parseScript(text, "t.txt", read);
         EXPECT_TRUE(parsed.ok()) << formatScriptParseErrors(parsed);
         player_ = std::make_unique<ScriptPlayer>(std::move(parsed.script), *engine_, options);
         return playScript(*player_, *engine_, kFrame, 100'000);
@@ -119,7 +117,7 @@ class ScriptPlayerTest : public ::testing::Test {
     Text* countText_ = nullptr;
     Node* secret_ = nullptr;
     Node* cover_ = nullptr;
-    ScrollView* list_ = nullptr;
+    ListView* list_ = nullptr;
     int okClicks_ = 0;
     int okAllClicks_ = 0;
 };
@@ -188,6 +186,34 @@ TEST_F(ScriptPlayerTest, FailuresNameTheLineWhatWentWrongAndTheVisibleTexts) {
             << report;
         EXPECT_NE(report.find("\"모두 확인\""), std::string::npos) << report;
     }
+}
+
+TEST_F(ScriptPlayerTest, IncludedLinesPlayInPlaceAndTheirFailuresNameTheirFile) {
+    const std::map<std::string, std::string> files = {
+        {"steps/ok.txt", "tap-text \"확인\"\nexpect-seen \"모두 확인\""},
+        {"steps/count.txt", "# the counter never moves\nexpect-text Canvas/Count \"5\""},
+    };
+    const ScriptFileReader read = [&files](const std::string& path) {
+        auto found = files.find(path);
+        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    ASSERT_EQ(play("include steps/ok.txt\ninclude steps/ok.txt", {}, read), ScriptStatus::Passed)
+        << player_->failure().describe();
+    EXPECT_EQ(okClicks_, 2);
+
+    ASSERT_EQ(play("tap-text \"확인\"\ninclude steps/count.txt\necho never", {}, read),
+              ScriptStatus::Failed);
+    const ScriptFailure& failure = player_->failure();
+    EXPECT_EQ(failure.scriptName, "steps/count.txt");
+    EXPECT_EQ(failure.line, 2);
+    EXPECT_EQ(failure.includedFrom, "t.txt:2");
+    const std::string report = failure.describe();
+    EXPECT_NE(report.find("steps/count.txt:2: expect-text Canvas/Count \"5\"\n"
+                          "    Canvas/Count reads \"0\", expected \"5\"\n"
+                          "    included from t.txt:2\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(okClicks_, 3) << "the line before the include ran";
 }
 
 TEST_F(ScriptPlayerTest, WaitRunsGameTimeWhileAdvanceOnlyJumpsTheClock) {

@@ -48,15 +48,16 @@ void ScrollView::setScrollOffset(float offset) {
     if (clamped == content_->position().y && content_->position().x == 0.0f)
         return;
     content_->setPosition(Vec2{0.0f, clamped});
+    scrolled(clamped);
     if (onScroll)
         onScroll(clamped);
 }
 
-void ScrollView::scrollToStart() {
+void ScrollView::scrollTo(float offset) {
     velocity_ = 0.0f;
     dragVelocity_ = 0.0f;
     pendingDrag_ = 0.0f;
-    setScrollOffset(0.0f);
+    setScrollOffset(offset);
 }
 
 float ScrollView::normalizedPosition() const {

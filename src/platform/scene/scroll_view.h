@@ -21,8 +21,10 @@ class ScrollView : public Component {
     float scrollOffset() const;
     float maxScroll() const;
     void setScrollOffset(float offset);
+    // Jumps to an offset (clamped) with no remaining motion.
+    void scrollTo(float offset);
     // Back to the start with no remaining motion.
-    void scrollToStart();
+    void scrollToStart() { scrollTo(0.0f); }
     // 0 at the start, 1 at the end (0 when the content fits).
     float normalizedPosition() const;
 
@@ -40,6 +42,11 @@ class ScrollView : public Component {
     void drag(const PointerInfo& info) override;
     void endDrag(const PointerInfo& info) override;
     void pointerDown(const PointerInfo& info) override;
+
+  protected:
+    // Called whenever the content moved (drag, inertia, wheel, a jump), before onScroll: lists
+    // built on this one follow their content from here.
+    virtual void scrolled(float /*offset*/) {}
 
   private:
     float screenToCanvasScale() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ enum class ScriptCommandKind {
     Screenshot,        // screenshot NAME              writes DIR/NAME.png
     Echo,              // echo TEXT                    prints TEXT to the run's log
 };
+// `include FILE` is no command of its own: the parser puts the lines of FILE in its place.
 
 // A point on the interface canvas, in reference units: x from the left edge (0..1080), y from
 // the top edge (0..1920), as a tester reads a screenshot.
@@ -53,6 +55,11 @@ struct ScriptCommand {
     double amountEnd = 0;  // pinch: finger distance at the end (canvas units)
     std::string target;    // node path, text to find or type, key name, screenshot name, echo text
     std::string text;      // expected text of expect-text
+    // The script file the line is in: an included file, or the script itself.
+    std::string file;
+    // Where that file was included, "main.txt:4" (nested: "setup.txt:2 < main.txt:4"); empty
+    // in the script itself.
+    std::string includedFrom;
 };
 
 struct Script {
@@ -64,6 +71,9 @@ struct ScriptParseError {
     int line = 0;
     std::string source;
     std::string message;
+    // As in ScriptCommand.
+    std::string file;
+    std::string includedFrom;
 };
 
 struct ScriptParseResult {
@@ -80,16 +90,25 @@ inline constexpr double kScriptDefaultWaitTimeoutSeconds = 10.0;
 inline constexpr double kScriptCanvasWidth = 1080.0;
 inline constexpr double kScriptCanvasHeight = 1920.0;
 
-ScriptParseResult parseScript(std::string_view text, std::string name = "script");
+// Hands over the text of a script file that a script includes, by its path; nullopt when it
+// cannot be read.
+using ScriptFileReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-// Reads and parses a script file; a missing or unreadable file is reported as an error on
-// line 0.
+// `include FILE` plays the lines of FILE in its place; FILE is found beside the including
+// script (joined to the folder of the including file's name) and read through `read`. Without
+// a reader an include is an error, as are a file that cannot be read and a file that includes
+// itself again on the way.
+ScriptParseResult parseScript(std::string_view text, std::string name = "script",
+                              const ScriptFileReader& read = {});
+
+// Reads and parses a script file and the files it includes; a missing or unreadable script
+// file is reported as an error on line 0.
 ScriptParseResult loadScriptFile(const std::string& path);
 
 // "90s", "30m", "8h", "2d", "250ms", "1.5s", "1h30m", or a bare number of seconds.
 std::optional<double> parseScriptDuration(std::string_view text);
 
-// One error a line: "demo.txt:12: tap 10: expected ... ".
+// One error a line: "demo.txt:12: tap 10: expected ... ", named after the file the line is in.
 std::string formatScriptParseErrors(const ScriptParseResult& result);
 
 }  // namespace catcorp

@@ -2,6 +2,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +107,9 @@ std::optional<double> parseNumber(std::string_view text) {
 
 // What a command takes after its name.
 enum class Arg { Point, Number, Duration, OptionalDuration, Path, Text, Name, Key };
+
+// Not a command form: the parser reads the file it names in its place.
+constexpr char kIncludeName[] = "include";
 
 // The editing keys `key` knows.
 constexpr std::array<std::string_view, 3> kEditKeys = {"enter", "backspace", "tab"};
@@ -336,9 +340,66 @@ std::optional<double> parseScriptDuration(std::string_view text) {
     return total;
 }
 
-ScriptParseResult parseScript(std::string_view text, std::string name) {
-    ScriptParseResult result;
-    result.script.name = std::move(name);
+namespace {
+
+// The files being parsed, from the script itself down to the innermost include, so that a file
+// including itself on the way is caught instead of looping.
+struct ParseState {
+    const ScriptFileReader* read = nullptr;
+    std::vector<std::string> files;
+    ScriptParseResult* result = nullptr;
+};
+
+void parseFile(std::string_view text, const std::string& file, const std::string& includedFrom,
+               ParseState& state);
+
+// The path of an included file: beside the file that includes it.
+std::string includePath(const std::string& includingFile, const std::string& name) {
+    namespace fs = std::filesystem;
+    return (fs::path(includingFile).parent_path() / fs::path(name)).lexically_normal().string();
+}
+
+// One spelling for one file, so that "./a.txt" and "a.txt" are seen as the same.
+std::string normalPath(const std::string& file) {
+    return std::filesystem::path(file).lexically_normal().string();
+}
+
+// Plays `include FILE` at parse time: the lines of FILE go in its place. Returns an error
+// message for the include line, or empty.
+std::string includeFile(const std::vector<Token>& tokens, const std::string& file, int line,
+                        const std::string& includedFrom, ParseState& state) {
+    constexpr const char* usage = " (usage: include FILE)";
+    if (tokens.size() != 2) {
+        return "include: expected one file, got " + describeTokens(tokens.size() - 1) + usage;
+    }
+    if (tokens[1].text.empty()) {
+        return std::string("include: the file name is empty") + usage;
+    }
+    const std::string path = includePath(file, tokens[1].text);
+    if (state.read == nullptr || !*state.read) {
+        return "include: " + path + " cannot be read: this script was not read from a file";
+    }
+    if (std::find(state.files.begin(), state.files.end(), path) != state.files.end()) {
+        std::string chain;
+        for (const auto& f : state.files) {
+            chain += f + " -> ";
+        }
+        return "include: a cycle, " + chain + path;
+    }
+    std::optional<std::string> text = (*state.read)(path);
+    if (!text) {
+        return "include: cannot open the script file " + path;
+    }
+    const std::string here = file + ":" + std::to_string(line);
+    state.files.push_back(path);
+    parseFile(*text, path, includedFrom.empty() ? here : here + " < " + includedFrom, state);
+    state.files.pop_back();
+    return {};
+}
+
+void parseFile(std::string_view text, const std::string& file, const std::string& includedFrom,
+               ParseState& state) {
+    ScriptParseResult& result = *state.result;
     int line_number = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -360,13 +421,18 @@ ScriptParseResult parseScript(std::string_view text, std::string name) {
             continue;
         }
         auto fail = [&](std::string message) {
-            result.errors.push_back(
-                {line_number, source.empty() ? std::string(line) : source, std::move(message)});
+            result.errors.push_back({line_number, source.empty() ? std::string(line) : source,
+                                     std::move(message), file, includedFrom});
         };
         if (!error.empty()) {
             fail(std::move(error));
         } else if (tokens.front().quoted) {
             fail("a line must start with a command name, not a quoted string");
+        } else if (tokens.front().text == kIncludeName) {
+            std::string include_error = includeFile(tokens, file, line_number, includedFrom, state);
+            if (!include_error.empty()) {
+                fail(std::move(include_error));
+            }
         } else {
             const CommandForm* form = nullptr;
             for (const auto& candidate : commandForms()) {
@@ -381,12 +447,15 @@ ScriptParseResult parseScript(std::string_view text, std::string name) {
                     known += known.empty() ? "" : ", ";
                     known += candidate.name;
                 }
-                fail("unknown command \"" + tokens.front().text + "\" (known: " + known + ")");
+                fail("unknown command \"" + tokens.front().text + "\" (known: " + known + ", " +
+                     kIncludeName + ")");
             } else {
                 ScriptCommand command;
                 command.kind = form->kind;
                 command.line = line_number;
                 command.source = source;
+                command.file = file;
+                command.includedFrom = includedFrom;
                 if (form->kind == ScriptCommandKind::Drag ||
                     form->kind == ScriptCommandKind::Pinch) {
                     command.seconds = kScriptDefaultDragSeconds;
@@ -404,30 +473,58 @@ ScriptParseResult parseScript(std::string_view text, std::string name) {
             }
         }
     }
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return content.str();
+}
+
+}  // namespace
+
+ScriptParseResult parseScript(std::string_view text, std::string name,
+                              const ScriptFileReader& read) {
+    ScriptParseResult result;
+    result.script.name = std::move(name);
+    ParseState state;
+    state.read = &read;
+    state.files.push_back(normalPath(result.script.name));
+    state.result = &result;
+    parseFile(text, result.script.name, "", state);
     return result;
 }
 
 ScriptParseResult loadScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = readFile(path);
+    if (!text) {
         ScriptParseResult result;
         result.script.name = path;
-        result.errors.push_back({0, "", "cannot open the script file " + path});
+        result.errors.push_back({0, "", "cannot open the script file " + path, path, ""});
         return result;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parseScript(content.str(), path);
+    return parseScript(*text, path, readFile);
 }
 
 std::string formatScriptParseErrors(const ScriptParseResult& result) {
     std::string out;
     for (const auto& error : result.errors) {
-        out += result.script.name + ":" + std::to_string(error.line) + ": ";
+        out += (error.file.empty() ? result.script.name : error.file) + ":" +
+               std::to_string(error.line) + ": ";
         if (!error.source.empty()) {
             out += error.source + "\n    ";
         }
         out += error.message + "\n";
+        if (!error.includedFrom.empty()) {
+            out += "    included from " + error.includedFrom + "\n";
+        }
     }
     return out;
 }

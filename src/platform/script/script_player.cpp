@@ -54,8 +54,11 @@ std::string formatSeconds(double seconds) {
 }  // namespace
 
 std::string ScriptFailure::describe() const {
-    std::string out = scriptName + ":" + std::to_string(line) + ": " + source + "\n    " + message +
-                      "\n    visible texts: ";
+    std::string out = scriptName + ":" + std::to_string(line) + ": " + source + "\n    " + message;
+    if (!includedFrom.empty()) {
+        out += "\n    included from " + includedFrom;
+    }
+    out += "\n    visible texts: ";
     if (visibleTexts.empty()) {
         out += "(none)";
     }
@@ -82,7 +85,7 @@ ScriptStatus ScriptPlayer::update(double dt) {
                 command.kind == ScriptCommandKind::Type
                     ? "type (" + std::to_string(command.target.size()) + " bytes)"
                     : command.source;
-            logDebug("script", script_.name + ":" + std::to_string(command.line) + ": " + shown);
+            logDebug("script", fileOf(command) + ":" + std::to_string(command.line) + ": " + shown);
             started_ = true;
         }
         if (run(command, dt) == Step::NeedsFrame || status_ != ScriptStatus::Running) {
@@ -465,7 +468,8 @@ ScriptPlayer::Step ScriptPlayer::takeScreenshot(const ScriptCommand& command) {
 }
 
 ScriptPlayer::Step ScriptPlayer::fail(const ScriptCommand& command, std::string message) {
-    failure_.scriptName = script_.name;
+    failure_.scriptName = fileOf(command);
+    failure_.includedFrom = command.includedFrom;
     failure_.line = command.line;
     failure_.source = command.source;
     failure_.message = std::move(message);
@@ -473,6 +477,10 @@ ScriptPlayer::Step ScriptPlayer::fail(const ScriptCommand& command, std::string 
     status_ = ScriptStatus::Failed;
     logError("script", failure_.describe());
     return Step::Done;
+}
+
+const std::string& ScriptPlayer::fileOf(const ScriptCommand& command) const {
+    return command.file.empty() ? script_.name : command.file;
 }
 
 Vec2 ScriptPlayer::canvasPointToScreen(ScriptPoint point) const {

@@ -16,13 +16,15 @@ enum class ScriptStatus { Running, Passed, Failed };
 
 // Why a run stopped: the script line, what went wrong, and what the player could see.
 struct ScriptFailure {
-    std::string scriptName;
+    std::string scriptName;    // the file of the line: an included file, or the script
+    std::string includedFrom;  // as in ScriptCommand
     int line = 0;
     std::string source;
     std::string message;
     std::vector<std::string> visibleTexts;
 
-    // "demo.txt:12: expect-seen \"확인\"\n    message\n    visible texts: \"a\", \"b\"\n"
+    // "demo.txt:12: expect-seen \"확인\"\n    message\n    visible texts: \"a\", \"b\"\n", with an
+    // "included from main.txt:4" line after the message for a line of an included file.
     std::string describe() const;
 };
 
@@ -70,6 +72,8 @@ class ScriptPlayer {
     Step waitFor(const ScriptCommand& command, double dt, bool reached, const std::string& what);
     Step takeScreenshot(const ScriptCommand& command);
     Step fail(const ScriptCommand& command, std::string message);
+    // The file a command's line is in, for reports.
+    const std::string& fileOf(const ScriptCommand& command) const;
     Vec2 canvasPointToScreen(ScriptPoint point) const;
     std::vector<std::string> visibleTextStrings() const;
     bool textSeen(const std::string& text) const;

@@ -166,10 +166,8 @@ RunResult AppHost::runScript() {
     ScriptParseResult parsed = loadScriptFile(options_.script.string());
     if (!parsed.ok()) {
         result.exitCode = 2;
-        for (const ScriptParseError& e : parsed.errors) {
-            result.report += options_.script.string() + ":" + std::to_string(e.line) + ": " +
-                             e.source + "\n    " + e.message + "\n";
-        }
+        // Each faulty line under the name of its own file (an included one, or the script).
+        result.report = formatScriptParseErrors(parsed);
         return result;
     }
     ScriptPlayerOptions po;
