@@ -14,13 +14,14 @@ TEST_F(ShellTest, AButtonOpensADialogOnceWithThePopTheClickAndTheModalFlag) {
     dialogs().show("PlayScreen");
     // Two quick taps on the menu button: the second lands on the input block. (A plain tap at
     // the button's place: tap-node itself refuses a covered button.)
-    play("tap-node Canvas/Game/MenuBtn\n"
-         "wait 0.05s\n"
-         "expect-visible Canvas/Game/BlockPanel\n"
-         "tap 119 1776\n"
-         "wait 0.2s\n"
-         "expect-hidden Canvas/Game/BlockPanel\n"
-         "expect-visible Canvas/Game/SettingsPanel/Dim\n");
+    play(
+        "tap-node Canvas/Game/MenuBtn\n"
+        "wait 0.05s\n"
+        "expect-visible Canvas/Game/BlockPanel\n"
+        "tap 119 1776\n"
+        "wait 0.2s\n"
+        "expect-hidden Canvas/Game/BlockPanel\n"
+        "expect-visible Canvas/Game/SettingsPanel/Dim\n");
     EXPECT_EQ(effects("Click1"), 1);
     EXPECT_TRUE(gm->isModal);
     // Still popping open.
@@ -31,9 +32,10 @@ TEST_F(ShellTest, AButtonOpensADialogOnceWithThePopTheClickAndTheModalFlag) {
     play("wait 1s");
     EXPECT_NEAR(box->scale().x, 1.0f, 1e-3);
 
-    play("tap-text \"닫기\"\n"
-         "wait 0.05s\n"
-         "expect-hidden Canvas/Game/SettingsPanel\n");
+    play(
+        "tap-text \"닫기\"\n"
+        "wait 0.05s\n"
+        "expect-hidden Canvas/Game/SettingsPanel\n");
     EXPECT_EQ(effects("Click2"), 1);
     EXPECT_FALSE(gm->isModal);
 }
@@ -56,7 +58,8 @@ TEST_F(ShellTest, TheBackKeyClosesWhatIsOpenInTheBackOrderAndNothingElse) {
     const Case cases[] = {
         {"nothing open", {}, false},
         {"the settings", {"SettingsPanel"}, true},
-        {"the settings and an error over them, in one press", {"SettingsPanel", "ErrorModal"},
+        {"the settings and an error over them, in one press",
+         {"SettingsPanel", "ErrorModal"},
          true},
         // A choice the player has to make is left to its own buttons.
         {"the terms", {"TermsDialog"}, false},
@@ -98,21 +101,23 @@ TEST_F(ShellTest, AMessageShowsItsContentAndAButtonClosesItBeforeItsAction) {
                  {"btn_close", {}, false}};
     screens->ShowMessage(m);
     EXPECT_TRUE(gm->isModal);
-    play("expect-visible Canvas/Game/ConfirmTest\n"
-         "expect-seen \"x30\"\n"
-         "expect-seen \"1.1.4\"\n");
+    play(
+        "expect-visible Canvas/Game/ConfirmTest\n"
+        "expect-seen \"x30\"\n"
+        "expect-seen \"1.1.4\"\n");
 
     // The same name again shows the new content in the same dialog.
     m.bodyKey.clear();
     m.bodyText = "다시 한 번";
     m.rewards.clear();
     screens->ShowMessage(m);
-    play("wait 0.1s\n"
-         "expect-seen \"다시 한 번\"\n"
-         "expect-not-seen \"x30\"\n"
-         "tap-text \"확인\"\n"
-         "wait 0.2s\n"
-         "expect-hidden Canvas/Game/ConfirmTest\n");
+    play(
+        "wait 0.1s\n"
+        "expect-seen \"다시 한 번\"\n"
+        "expect-not-seen \"x30\"\n"
+        "tap-text \"확인\"\n"
+        "wait 0.2s\n"
+        "expect-hidden Canvas/Game/ConfirmTest\n");
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(openWhenConfirmed);
     EXPECT_FALSE(gm->isModal);
