@@ -51,11 +51,10 @@ std::vector<std::string> DebugSetting::Close(const std::map<std::string, std::st
 }
 
 void DebugSetting::Shift(double hours, bool stepwise) {
-    const Clock* clock = gm_.services().clock;
-    if (clock == nullptr) {
+    if (gm_.services().clock == nullptr) {
         return;
     }
-    double now = GetNow(*clock);
+    double now = gm_.GetNow();
     double earliest = now - 8 * kHourMs;
     double base = stepwise ? std::min(login_._lastStackTime, now) - hours * kHourMs : earliest;
     login_._lastStackTime = std::max(base, earliest);

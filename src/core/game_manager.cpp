@@ -194,6 +194,40 @@ void GameManager::Start() {
     }
 }
 
+double GameManager::GetNow() const {
+    return services_.clock != nullptr ? trustedTime_.Now(*services_.clock) : 0;
+}
+
+void GameManager::SyncTime(double serverMs) {
+    if (services_.clock != nullptr) {
+        trustedTime_.Sync(*services_.clock, serverMs);
+    }
+}
+
+bool GameManager::CheckDailyReset() {
+    // Before the server has said what time it is, the day is not known.
+    if (!trustedTime_.synced() || services_.prefs == nullptr) {
+        return false;
+    }
+    const auto today = static_cast<int>(KoreanDay(GetNow()));
+    if (services_.prefs->HasKey(prefkeys::LastDailyResetDay) &&
+        services_.prefs->GetInt(prefkeys::LastDailyResetDay) >= today) {
+        return false;
+    }
+    services_.prefs->SetInt(prefkeys::LastDailyResetDay, today);
+    DailyQuestReset();
+    DailyAdsReset();
+    events_.emit(DayChanged{});
+    return true;
+}
+
+void GameManager::MarkDailyReset() {
+    if (trustedTime_.synced() && services_.prefs != nullptr) {
+        services_.prefs->SetInt(prefkeys::LastDailyResetDay, static_cast<int>(KoreanDay(GetNow())));
+        services_.prefs->Save();
+    }
+}
+
 void GameManager::DailyQuestReset() {
     if (services_.prefs != nullptr) {
         for (const char* key : prefkeys::DailyQuestFlags) {

@@ -245,6 +245,56 @@ class GameManager {
     void DailyAdsReset();
     std::function<void()> onDailyReset;
 
+    // --- Time ---
+    // Milliseconds on the server's time base: the server's time at the last sync carried on by
+    // the real time elapsed since, so that a device clock that is set pays or takes nothing.
+    double GetNow() const;
+    // The server said what time it is (at login, on resume).
+    void SyncTime(double serverMs);
+    // The Korean wall-clock time now, on the game's time of record.
+    DateTime Now() const { return ServerMsToDateTime(GetNow()); }
+    // Runs the daily reset once for each new Korean day of the server's time, however the
+    // frames fell; called every frame and on resume. True when it ran.
+    bool CheckDailyReset();
+    // The login settled today's reset (the server's first login of the day, or a day already
+    // under way): the day is noted so that it is not reset again.
+    void MarkDailyReset();
+
+    // --- Currencies (economy/currency.cpp). Each change is saved in the same step. ---
+    // False, and the shortage dialog, when the balance is short; nothing is spent then.
+    bool UseCoin(double use);
+    bool UseDia(int use);
+    void CoinReward(double amount);
+    void DiaReward(int amount);
+    // The not-enough dialogs: `is_kind` "company" (company level-up), "minigame", or "" for
+    // coins; "shop" or "" for diamonds.
+    void ShortAmountCoin(const std::string& is_kind);
+    void ShortAmountDia(const std::string& is_kind);
+    // "coin", "dia", "can", "construct", "normal_card", "business_card", "first_card",
+    // "scout_card" or "item-N" (N 1 to 6).
+    void ShowRewardAnimation(const std::string& reward_kind);
+    void HideAllRewardAnimation();
+    // What the reward animation shows.
+    std::string RewardKind;
+
+    // --- Collection (economy/collection.cpp) ---
+    // The collect button's press: the salary is paid and saved, and the server told.
+    void addCoin();
+    // The settlement dialog, for a collection or for an hourglass item.
+    void ShowCalculateModal(bool is_item);
+    bool CalculateIsItem = false;
+    // Its close: the coin counter counts up from the old balance to the new one.
+    void CalculateModalClose();
+    void ShowCoinColelctAnimation();
+    void HideCollectAnimation();
+    // The collect button's cool-down after a start or a resume, from the server's remaining
+    // time.
+    void CoinEndAfterTimeCalculate();
+    // Seconds left on the collect button's cool-down (0 when it is ready).
+    double CollectCooldownLeft() const;
+    // Shows or hides the play screen's controls (around screenshots).
+    void UIOnOff(bool on);
+
     // --- Display ---
     std::string NumberFormat(double cash) const { return catcorp::NumberFormat(cash); }
     void ShowErrorModal(const std::string& error_txt);
@@ -270,6 +320,7 @@ class GameManager {
     std::map<std::string, std::string> unsaved_;
     std::map<std::string, std::uint64_t> writeGeneration_;
     bool startDataInitDone_ = false;
+    TrustedTime trustedTime_;
 };
 
 }  // namespace catcorp

@@ -20,6 +20,8 @@ class GameView {
     // Shows or hides a panel (a plain show: the start-up road's screens). Unknown names are
     // logged.
     virtual void Show(std::string_view panel, bool show) = 0;
+    // Opens a panel as a button does: the input block, the click, the pop, the dim.
+    virtual void Open(std::string_view panel) = 0;
     virtual bool IsShown(std::string_view panel) const = 0;
     // The state a panel shows has changed: it reads it again.
     virtual void Refresh(std::string_view panel) = 0;
@@ -44,6 +46,7 @@ class GameView {
 class NoScreens final : public GameView {
   public:
     void Show(std::string_view, bool) override {}
+    void Open(std::string_view) override {}
     bool IsShown(std::string_view) const override { return false; }
     void Refresh(std::string_view) override {}
     void ShowMessage(const Message&) override {}

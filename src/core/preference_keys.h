@@ -21,7 +21,8 @@
     X(today_open_block,         Int,  0,      "the event banner is not shown today")             \
     X(AdsContinuousCnt,         Int,  0,      "rewarded adverts watched in a row today")         \
     X(LastAdsTime,              Text, 0,      "time of the last rewarded advert")                \
-    X(CoinAddCnt,               Int,  0,      "collections counted today")
+    X(CoinAddCnt,               Int,  0,      "collections counted today")                       \
+    X(LastDailyResetDay,        Int,  0,      "the Korean day of the last daily reset")
 // clang-format on
 
 namespace catcorp::prefkeys {

@@ -84,7 +84,10 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
         return;
     }
 
-    const Clock* clock = gm_.services().clock;
+    // The server's time is the game's time of record from here on.
+    if (auto access = ReadDouble(answer, "accessTime")) {
+        gm_.SyncTime(*access);
+    }
     if (!gm_.LoadAllDataJsonStr.empty()) {
         const ordered_json& stored = gm_.LoadedAllDataRecord;
         auto pick = [&](const char* key) -> std::optional<double> {
@@ -93,7 +96,7 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
             }
             return ReadDouble(answer, key);
         };
-        _lastStackTime = pick("LastStackTime").value_or(clock != nullptr ? GetNow(*clock) : 0);
+        _lastStackTime = pick("LastStackTime").value_or(gm_.GetNow());
         _stackTotalTime = pick("StackTotalTime").value_or(0);
         _stackedCoin = pick("StackedCoin").value_or(0);
         _lastFreeGemTime = pick("LastFreeGemTime").value_or(0);
@@ -118,9 +121,7 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
         gm_.AccessTime = ServerMsToDateTime(*access);
     } else {
         logWarning(kLog, "onLoginSuccess answer without accessTime; the device time is used");
-        if (clock != nullptr) {
-            gm_.AccessTime = ServerMsToDateTime(GetNow(*clock));
-        }
+        gm_.AccessTime = gm_.Now();
     }
     if (auto start = ReadRecordValue(answer, "buildStartTime")) {
         gm_.BuildStartTime = ServerMsToDateTime(*start);
@@ -147,6 +148,8 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
         // The attendance reads its rounds and days from here.
         gm_.events().emit(DayChanged{});
     }
+    // Today's reset is settled by the login either way: the day's own check starts from here.
+    gm_.MarkDailyReset();
 
     if (auto remaining = ReadDouble(answer, "collectRemainingTime")) {
         gm_.CollectRemainingTime = *remaining;
@@ -161,6 +164,9 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
 }
 
 void ServerLogin::ApplyGetTimes(const ordered_json& answer) {
+    if (auto access = ReadDouble(answer, "accessTime")) {
+        gm_.SyncTime(*access);
+    }
     if (auto v = ReadDouble(answer, "collectRemainingTime")) {
         gm_.CollectRemainingTime = *v;
     }
@@ -184,11 +190,8 @@ void ServerLogin::ApplyGetTimes(const ordered_json& answer) {
 // ---------------------------------------------------------------- server functions of play
 
 void ServerLogin::StartBuild(std::function<void()> onAnswered) {
-    const Clock* clock = gm_.services().clock;
-    if (clock != nullptr) {
-        _buildStartTime = RoundHalfEven(GetNow(*clock));
-        gm_.BuildStartTime = ServerMsToDateTime(_buildStartTime);
-    }
+    _buildStartTime = RoundHalfEven(gm_.GetNow());
+    gm_.BuildStartTime = ServerMsToDateTime(_buildStartTime);
     gm_.SetUserData();
     backend::BackendClient* client = gm_.services().backend;
     if (client == nullptr) {

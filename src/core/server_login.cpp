@@ -30,6 +30,8 @@ ServerLogin::ServerLogin(GameManager& game, MainLoop& loop)
       loop_(loop),
       alive_(std::make_shared<bool>(true)) {
     gm_.ServerLoginScript = this;
+    // The collect button's cool-down is rebuilt from the server's remaining time.
+    onRebuildCollectTimer = [this] { gm_.CoinEndAfterTimeCalculate(); };
 }
 
 ServerLogin::~ServerLogin() {
@@ -381,6 +383,9 @@ void ServerLogin::OnApplicationPause(bool paused) {
                                 Guard(alive_,
                                       [this](const backend::FunctionResult& result) {
                                           ApplyGetTimes(ordered_json::parse(result.result.dump()));
+                                          // A day that began while the game was away resets
+                                          // once now.
+                                          gm_.CheckDailyReset();
                                           gm_.RetryUnsavedDocuments();
                                       }),
                                 Guard(alive_, [this](const backend::Error& error) {

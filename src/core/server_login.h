@@ -109,6 +109,19 @@ class ServerLogin {
     // server has agreed; `onFailed` lets the caller give the diamonds back.
     void ResetBuild(std::function<void()> onArrived, std::function<void()> onFailed = {});
 
+    // Salary (economy/salary.cpp). Coins per second of one seated cat.
+    double GetSalaryBase(const std::string& kind, int level, int floor) const;
+    // Banks (false) or collects (true) the salary up to now, and saves at once.
+    void StackCoin(bool isCollecting);
+    // A collection: StackCoin(true), then the server is told.
+    void StartCollectCoin();
+    // A used store item applied to a cat: kind, number, item and count joined by "-"
+    // ("rare-12-4-2"). Double-salary items (4 to 6) open a window; hourglasses (1 to 3) pay.
+    void UseItem(const std::string& use_item_string);
+    void UseItemFromServer(const std::string& inputValue);
+    // Seconds of a cat's double-salary window that lie between two stackings.
+    double ItemWindowSeconds(const std::string& catItem, long long lastS, long long nowS) const;
+
     // Answer handling of the server functions (public for the timers that call them again).
     void ApplyOnLoginSuccess(const ordered_json& answer);
     void ApplyGetTimes(const ordered_json& answer);

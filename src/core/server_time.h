@@ -36,6 +36,26 @@ inline double SecondsBetween(DateTime a, DateTime b) {
     return static_cast<double>(b.wallMs - a.wallMs) / 1000.0;
 }
 
+// The game's time of record: the server's time at the last sync, carried on by the device's
+// real elapsed time. A device clock moved forward or back, while playing or before a resume,
+// pays or takes nothing. Before the first sync it is the device's own GetNow.
+class TrustedTime {
+  public:
+    // `serverMs`: the server's time now, on its time base.
+    void Sync(const Clock& device, double serverMs);
+    bool synced() const { return synced_; }
+    double Now(const Clock& device) const;
+
+  private:
+    bool synced_ = false;
+    double serverMs_ = 0;
+    std::int64_t monotonicAtSync_ = 0;
+};
+
+// The Korean day (days since 1970-01-01 in Korea) of an instant on the server's time base: the
+// day by which the server counts attendance and the daily reset runs.
+std::int64_t KoreanDay(double serverMs);
+
 // "yyyy-MM-dd HH:mm:ss".
 std::string FormatDateTime(DateTime value);
 

@@ -66,6 +66,11 @@ std::int64_t SystemClock::utcNowMs() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+std::int64_t SystemClock::monotonicMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 int SystemClock::utcOffsetMinutes() const {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -84,11 +89,12 @@ void ManualClock::beginFrame(double dt) {
     // The tolerance keeps three frames of 1/3 s from adding up to 999 ms.
     auto whole = static_cast<std::int64_t>(std::floor(carryMs_ + 1e-6));
     nowMs_ += whole;
+    monotonicMs_ += whole;
     carryMs_ -= static_cast<double>(whole);
 }
 
 void ManualClock::advanceSeconds(double seconds) {
-    nowMs_ += static_cast<std::int64_t>(std::llround(seconds * 1000.0));
+    advanceMs(static_cast<std::int64_t>(std::llround(seconds * 1000.0)));
 }
 
 }  // namespace catcorp

@@ -37,6 +37,9 @@ class Clock {
     virtual std::int64_t utcNowMs() const = 0;
     // The device's time-zone offset from UTC at this instant, in minutes (Seoul: +540).
     virtual int utcOffsetMinutes() const = 0;
+    // Milliseconds of real time elapsed since some start, never moved by a change of the
+    // device's clock or time zone: what tells time that passed from a clock that was set.
+    virtual std::int64_t monotonicMs() const = 0;
 
     // Seconds since 1970 as a double, for salary arithmetic.
     double utcNowSeconds() const { return static_cast<double>(utcNowMs()) / 1000.0; }
@@ -58,6 +61,7 @@ class SystemClock final : public Clock {
   public:
     std::int64_t utcNowMs() const override;
     int utcOffsetMinutes() const override;
+    std::int64_t monotonicMs() const override;
 };
 
 // A clock that only moves when told to. Tests and the script driver use it.
@@ -68,11 +72,18 @@ class ManualClock final : public Clock {
 
     std::int64_t utcNowMs() const override { return nowMs_; }
     int utcOffsetMinutes() const override { return offsetMinutes_; }
+    std::int64_t monotonicMs() const override { return monotonicMs_; }
     void beginFrame(double dt) override;
 
+    // The device's clock is set (by its owner, or a time-zone change): no time passes.
     void setUtcMs(std::int64_t utcMs) { nowMs_ = utcMs; }
     void setUtcOffsetMinutes(int minutes) { offsetMinutes_ = minutes; }
-    void advanceMs(std::int64_t ms) { nowMs_ += ms; }
+    void shiftWallMs(std::int64_t ms) { nowMs_ += ms; }
+    // Time passes (the phone put away for a while): the wall clock and the real time move.
+    void advanceMs(std::int64_t ms) {
+        nowMs_ += ms;
+        monotonicMs_ += ms;
+    }
     void advanceSeconds(double seconds);
     void advanceHours(double hours) { advanceSeconds(hours * 3600.0); }
 
@@ -82,6 +93,7 @@ class ManualClock final : public Clock {
 
   private:
     std::int64_t nowMs_;
+    std::int64_t monotonicMs_ = 0;
     int offsetMinutes_;
     bool followsFrames_ = true;
     double carryMs_ = 0.0;  // sub-millisecond remainder of frame steps

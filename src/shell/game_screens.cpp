@@ -40,6 +40,10 @@ void GameScreens::Show(std::string_view panel, bool show) {
     }
 }
 
+void GameScreens::Open(std::string_view panel) {
+    dialogs_->open(panel);
+}
+
 bool GameScreens::IsShown(std::string_view panel) const {
     return dialogs_->isOpen(panel);
 }

@@ -35,6 +35,7 @@ class GameScreens final : public GameView {
     Node* signInDialog();
 
     void Show(std::string_view panel, bool show) override;
+    void Open(std::string_view panel) override;
     bool IsShown(std::string_view panel) const override;
     void Refresh(std::string_view panel) override;
     void ShowMessage(const Message& message) override;

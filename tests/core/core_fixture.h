@@ -111,6 +111,7 @@ class RecordingView final : public GameView {
         }
         SyncModal();
     }
+    void Open(std::string_view panel) override { Show(panel, true); }
     bool IsShown(std::string_view panel) const override {
         return shownPanels.count(std::string(panel)) > 0;
     }

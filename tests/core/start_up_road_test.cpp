@@ -230,12 +230,13 @@ TEST_F(StartUpRoadTest, TimerBasesPreferTheStoredRecord) {
     EXPECT_EQ(run.login.WeekDay, 3);
     EXPECT_EQ(inst.prefs.GetInt("isRewardGameAccess", -1), 0);  // daily quests reset
 
-    // Neither the record nor the answer: the current time.
+    // Neither the record nor the answer: the current time, which is the server's.
     GameRun bare(inst, *backend->client, clock, loop);
     bare.gm.LoadAllDataJsonStr = "[{}]";
     ASSERT_TRUE(bare.gm.Load());
-    bare.login.ApplyOnLoginSuccess({{"accessTime", 0}, {"todayFirstLogin", false}});
-    EXPECT_EQ(bare.login._lastStackTime, GetNow(clock));
+    const double serverNow = 1798000000000;
+    bare.login.ApplyOnLoginSuccess({{"accessTime", serverNow}, {"todayFirstLogin", false}});
+    EXPECT_EQ(bare.login._lastStackTime, serverNow);
 }
 
 TEST_F(StartUpRoadTest, DamagedSaveStopsTheRoadAndStaysOnTheServer) {
@@ -323,9 +324,9 @@ TEST_F(StartUpRoadTest, ResumeReadsTimesOrRestartsWhenTheLoginWasLost) {
 TEST_F(StartUpRoadTest, ConstructionFunctionsOfPlay) {
     Installation inst;
     auto run = PlayFirstLaunch(inst);
-    // The start is taken on the device and saved before the server is asked.
+    // The start is taken on the game's clock and saved before the server is asked.
     run->login.StartBuild();
-    const double deviceStart = RoundHalfEven(GetNow(clock));
+    const double deviceStart = RoundHalfEven(run->gm.GetNow());
     EXPECT_EQ(run->login._buildStartTime, deviceStart);
     ASSERT_TRUE(Settled());
     EXPECT_NE(Stored("AllData").find("\"BuildStartTime\":" +
