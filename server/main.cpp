@@ -1,7 +1,9 @@
 // catcorp-server: the game backend as a stand-alone HTTP service.
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -88,6 +90,16 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+
+    // Every open connection is a file descriptor: the soft limit (often 1024) would bound the
+    // connections long before maxConnections does.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0)
+            std::cerr << "catcorp-server: cannot raise the open-file limit: "
+                      << std::strerror(errno) << "\n";
+    }
 
     static std::mutex logMutex;
     if (!quiet)
