@@ -1,7 +1,10 @@
 // catcorp-server: the game backend as a stand-alone HTTP service.
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -88,6 +91,24 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+
+    // Requests are allocated on one thread and freed on another (a connection's loop, the
+    // writer): with glibc's defaults the freed memory is handed back to the kernel and asked for
+    // again all the time, and the page-table flushes that costs took the writer thread about
+    // 40 % of the saves it could commit (docs/performance.md). Memory freed stays with the
+    // process instead.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
+    // Every open connection is a file descriptor: the soft limit (often 1024) would bound the
+    // connections long before maxConnections does.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0)
+            std::cerr << "catcorp-server: cannot raise the open-file limit: "
+                      << std::strerror(errno) << "\n";
+    }
 
     static std::mutex logMutex;
     if (!quiet)

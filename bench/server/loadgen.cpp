@@ -1,8 +1,9 @@
 // Load generator for the backend service. Each connection is one thread with one kept-alive
 // HTTP connection; it plays players one after another: device login, read all, then rounds of
-// saving "AllData" and calling "collectCoin". In static mode it fetches one path over and over
-// (used against nginx as the ceiling of this machine's HTTP). Loopback only, bounded in
-// connections and time; it stops by itself.
+// saving "AllData" and calling "collectCoin" (the save path). In read mode each connection
+// logs in once and then reads all its user data over and over (the read path). In static mode it
+// fetches one path over and over (used against nginx as the ceiling of this machine's HTTP).
+// Loopback only, bounded in connections and time; it stops by itself.
 
 #include <algorithm>
 #include <atomic>
@@ -30,7 +31,9 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     std::string host = "127.0.0.1";
     int port = 8480;
-    std::string mode = "game";  // "static": GET one path; "service": game, no HTTP
+    // "game": logins, saves and "collectCoin"; "read": one login per connection, then reads of
+    // all user data; "static": GET one path; "service": game, no HTTP.
+    std::string mode = "game";
     std::string dataDir = ".";  // service mode: SQLite folder
     std::string db;             // service mode: PostgreSQL URL
     std::string config;         // service mode: settings file
@@ -43,13 +46,14 @@ struct Options {
 };
 
 [[noreturn]] void usage(const char* why) {
-    std::fprintf(stderr,
-                 "%s\nusage: catcorp-loadgen --port N [--host 127.0.0.1] [--mode game|static]\n"
-                 "  [--path /file] [--connections 64] [--seconds 5] [--warmup 1] [--rounds 20]\n"
-                 "  [--label NAME]\n"
-                 "       catcorp-loadgen --mode service (--data-dir DIR | --db URL)\n"
-                 "  [--config FILE] [--connections 64] ...   (the service without HTTP)\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "%s\nusage: catcorp-loadgen --port N [--host 127.0.0.1] [--mode game|read|static]\n"
+        "  [--path /file] [--connections 64] [--seconds 5] [--warmup 1] [--rounds 20]\n"
+        "  [--label NAME]\n"
+        "       catcorp-loadgen --mode service (--data-dir DIR | --db URL)\n"
+        "  [--config FILE] [--connections 64] ...   (the service without HTTP)\n",
+        why);
     std::exit(2);
 }
 
@@ -95,8 +99,8 @@ Options parse(int argc, char** argv) {
         usage("connections must be 1..512");
     if (o.seconds <= 0 || o.seconds > 120)
         usage("seconds must be in (0, 120]");
-    if (o.mode != "game" && o.mode != "static" && o.mode != "service")
-        usage("mode is game, static or service");
+    if (o.mode != "game" && o.mode != "read" && o.mode != "static" && o.mode != "service")
+        usage("mode is game, read, static or service");
     return o;
 }
 
@@ -238,6 +242,28 @@ void playGame(const Run& run, int index, Worker& w, const Sender& send) {
     }
 }
 
+// The read path: one player per connection, a save so there is something to read, then reads
+// of all its user data.
+void readBack(const Run& run, int index, Worker& w, const Sender& send) {
+    nlohmann::json login = {{"titleId", "CATCORP"},
+                            {"deviceId", "loadgen-reader-" + std::to_string(index)},
+                            {"create", true}};
+    std::string answer;
+    std::string ticket;
+    while (ticket.empty() && Clock::now() < run.end) {
+        if (timed(run, w, send, "POST", "/v1/login/device", login.dump(), "", &answer)) {
+            auto parsed = nlohmann::json::parse(answer, nullptr, false);
+            if (parsed.is_object() && parsed.contains("sessionTicket"))
+                ticket = parsed["sessionTicket"].get<std::string>();
+        }
+    }
+    nlohmann::json save;
+    save["data"]["AllData"] = allDataText(index, 0);
+    timed(run, w, send, "POST", "/v1/userdata", save.dump(), ticket);
+    while (Clock::now() < run.end)
+        timed(run, w, send, "GET", "/v1/userdata", "", ticket);
+}
+
 void fetchStatic(const Run& run, Worker& w, const Sender& send) {
     while (Clock::now() < run.end)
         timed(run, w, send, "GET", run.options.path, "", "");
@@ -287,6 +313,8 @@ int main(int argc, char** argv) {
             const Sender send = service ? serviceSender(*service) : httpSender(run.options);
             if (run.options.mode == "static") {
                 fetchStatic(run, w, send);
+            } else if (run.options.mode == "read") {
+                readBack(run, i, w, send);
             } else {
                 playGame(run, i, w, send);
             }

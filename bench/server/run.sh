@@ -2,7 +2,8 @@
 # Load benchmark of the backend service: the load generator plays many players against a private
 # catcorp-server on SQLite and on PostgreSQL, and fetches a static file from a private nginx in
 # the same run (the ceiling of this machine's HTTP; wrk measures nginx too). Loopback only;
-# every server started here is stopped on exit. Prints a Markdown table for docs/performance.md.
+# every server started here is stopped on exit. Prints a Markdown table for docs/performance.md,
+# then the figures of the held-connection floods (catcorp-floodgen, slowhttptest).
 #   bench/server/run.sh [BUILD]      BENCH_SECONDS (default 5), BENCH_CONNECTIONS (default 64)
 #   CATCORP_BENCH_PG=postgresql://... uses that database instead of a private one.
 set -euo pipefail
@@ -38,7 +39,7 @@ trap cleanup EXIT
 free_port() {  # a loopback port nothing listens on (for nginx, which cannot pick its own)
   local port
   for _ in $(seq 1 50); do
-    port=$(( (RANDOM % 25000) + 20000 ))
+    port=$(( (RANDOM % 12000) + 20000 ))  # below the ephemeral ports of the clients
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then echo "$port"; return 0; fi
   done
   return 1
@@ -82,6 +83,11 @@ run_server() {  # label, description, extra flags...
   echo "$out"
   line=$(tail -1 <<<"$out")
   record "catcorp-server, $description" "$line"
+  out=$("$LOADGEN" --mode read --port "$port" --connections "$CONN" --seconds "$SECS" \
+    --label "$label-read") || true
+  echo "$out"
+  line=$(tail -1 <<<"$out")
+  record "catcorp-server, $description, read path" "$line"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
@@ -160,9 +166,70 @@ if command -v wrk >/dev/null; then
   ROWS+=("| nginx, static file (wrk -t4) | $rps | $p50 | $p99 | 0 | 0 |")
 fi
 
+# 4. Held connections: 10,000 idle and 1,000 slow-header ones while fresh players log in and
+#    save (catcorp-floodgen), then slowhttptest's slow-header and slow-body attacks with 1,000
+#    connections for 30 s, with the default deadlines and with deadlines longer than the attack
+#    (so that it holds its connections the whole time). The server's memory is read meanwhile.
+FLOODGEN=$BUILD/bench/server/catcorp-floodgen
+FLOODS=()
+start_flood_server() {  # label, extra flags...
+  local label=$1
+  shift
+  mkdir -p "$TMP/flood-$label"
+  rm -f "$TMP/port"
+  "$SERVER" "$@" --listen 127.0.0.1:0 --port-file "$TMP/port" --data-dir "$TMP/flood-$label" \
+    --quiet >"$TMP/flood-$label.log" 2>&1 &
+  FLOOD_PID=$!
+  PIDS+=("$FLOOD_PID")
+  for _ in $(seq 1 200); do [ -s "$TMP/port" ] && break; sleep 0.05; done
+  FLOOD_PORT=$(cat "$TMP/port")
+  wait_http "$FLOOD_PORT" /healthz
+}
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo "?"; }
+ulimit -n "$(ulimit -Hn)" 2>/dev/null || true
+if [ -x "$FLOODGEN" ]; then
+  start_flood_server floodgen
+  out=$("$FLOODGEN" --port "$FLOOD_PORT" --pid "$FLOOD_PID" --idle 10000 --slow 1000 \
+    --samples 40 --seconds 20) || true
+  echo "$out"
+  FLOODS+=("catcorp-floodgen, 10000 idle + 1000 slow-header: $(tail -1 <<<"$out" | sed 's/^RESULT //')")
+  kill "$FLOOD_PID"
+fi
+echo '{"headerTimeoutSeconds": 60, "bodyTimeoutSeconds": 60}' >"$TMP/long-deadlines.json"
+if command -v slowhttptest >/dev/null; then
+  for mode in H B; do
+    for deadlines in default long; do
+      if [ "$deadlines" = long ]; then
+        start_flood_server "slow$mode-$deadlines" --config "$TMP/long-deadlines.json"
+      else
+        start_flood_server "slow$mode-$deadlines"
+      fi
+      url="http://127.0.0.1:$FLOOD_PORT/healthz"
+      if [ "$mode" = B ]; then url="http://127.0.0.1:$FLOOD_PORT/v1/userdata"; fi
+      (cd "$TMP" && timeout 60 slowhttptest -c 1000 "-$mode" -i 3 -r 500 -t POST -s 8192 -x 24 \
+        -p 3 -l 30 -u "$url" -g -o "$TMP/slow$mode-$deadlines" >"$TMP/slow$mode-$deadlines.log" 2>&1) &
+      spid=$!
+      sleep 8
+      rss=$(rss_kb "$FLOOD_PID")
+      wait "$spid" || true
+      csv="$TMP/slow$mode-$deadlines.csv"
+      secs=$(($(wc -l <"$csv") - 1))
+      down=$(awk -F, 'NR>1 && $5==0' "$csv" | wc -l)
+      held=$(awk -F, 'NR>1 {if ($4>m) m=$4} END {print m+0}' "$csv")
+      name=$([ "$mode" = H ] && echo slow-header || echo slow-body)
+      FLOODS+=("slowhttptest $name, 1000 connections, $deadlines deadlines: ran $secs s, unavailable in $down s, at most $held connected, server RSS at 8 s ${rss} kB")
+      kill "$FLOOD_PID"
+    done
+  done
+else
+  echo "no slowhttptest (scripts/install-deps.sh installs it): skipped" >&2
+fi
+
 echo
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')), load average $LOAD_BEFORE before the run (other work on the machine), $CONN connections, ${SECS} s after 1 s warm-up"
 echo
 echo "| Target | Requests/s | p50 ms | p99 ms | Errors | Starved connections |"
 echo "|---|---:|---:|---:|---:|---:|"
 printf '%s\n' "${ROWS[@]}"
+echo
+printf -- '- %s\n' "${FLOODS[@]}"

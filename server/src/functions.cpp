@@ -12,6 +12,9 @@ namespace {
 // Server-kept records of a player (ms since 1970).
 constexpr const char* kBuildStart = "buildStartTime";
 constexpr const char* kBuildDone = "buildCompleteTime";
+// The company level of the running construction, read from "AllData" at its "startBuild"
+// (0 = none readable then). Kept by the server so that a later save cannot change its length.
+constexpr const char* kBuildLevel = "buildLevel";
 constexpr const char* kLastCollect = "lastCollectTime";
 // The attendance document is user data, so that it moves with the account when linked.
 constexpr const char* kDailyKey = "daily";
@@ -23,7 +26,7 @@ json record(std::int64_t ms) {
 
 struct Timers {
     std::optional<std::int64_t> buildStart, buildDone, lastCollect;
-    std::optional<std::int64_t> companyLevel;
+    std::optional<std::int64_t> buildLevel;  // of the running construction, when known
 };
 
 Result<Timers> readTimers(Repository& repo, const std::string& player) {
@@ -37,14 +40,14 @@ Result<Timers> readTimers(Repository& repo, const std::string& player) {
     auto collect = repo.record(player, kLastCollect);
     if (!collect)
         return collect.error();
-    auto all = repo.userValue(player, kAllDataKey);
-    if (!all)
-        return all.error();
+    auto level = repo.record(player, kBuildLevel);
+    if (!level)
+        return level.error();
     t.buildStart = *start;
     t.buildDone = *done;
     t.lastCollect = *collect;
-    if (*all)
-        t.companyLevel = companyLevelOf((*all)->value);
+    if (*level && **level > 0)
+        t.buildLevel = *level;
     return t;
 }
 
@@ -59,15 +62,15 @@ void putTimers(json& out, const Timers& t, std::int64_t now, std::int64_t cooldo
     bool finished = !t.buildStart || (t.buildDone && *t.buildDone >= *t.buildStart);
     if (finished) {
         out["buildRemainingTime"] = 0;
-    } else if (t.companyLevel) {
-        out["buildRemainingTime"] =
-            remainingSeconds(*t.buildStart, buildDurationSeconds(*t.companyLevel), now);
+    } else if (auto duration = t.buildLevel ? buildDurationSeconds(*t.buildLevel) : std::nullopt) {
+        out["buildRemainingTime"] = remainingSeconds(*t.buildStart, *duration, now);
     }
-    // With a build running but no readable company level the duration is unknown: the key is
-    // left out and the game keeps its own countdown.
+    // With a build running but no company level recorded at its start (none readable then, or
+    // started before the server kept it) the duration is unknown: the key is left out and the
+    // game keeps its own countdown.
 }
 
-Result<json> onLoginSuccess(Backend& b, Repository& repo, const Call& call) {
+Result<json> onLoginSuccess(Backend& b, Repository& repo, const Call& call, bool&) {
     const Settings& s = b.settings;
     json out = {{"versionCode", s.versionCode},
                 {"serverStatus", s.maintenance ? 0 : 1},
@@ -106,7 +109,7 @@ Result<json> onLoginSuccess(Backend& b, Repository& repo, const Call& call) {
     return out;
 }
 
-Result<json> getTimes(Backend& b, Repository& repo, const Call& call) {
+Result<json> getTimes(Backend& b, Repository& repo, const Call& call, bool&) {
     auto timers = readTimers(repo, call.player);
     if (!timers)
         return timers.error();
@@ -115,27 +118,52 @@ Result<json> getTimes(Backend& b, Repository& repo, const Call& call) {
     return out;
 }
 
-Result<json> startBuild(Backend&, Repository& repo, const Call& call) {
+// The game saves its account record, with the new company level, before it starts the
+// construction of that level's floor: the level is read here once and kept with the build.
+Result<json> startBuild(Backend&, Repository& repo, const Call& call, bool&) {
+    auto all = repo.userValue(call.player, kAllDataKey);
+    if (!all)
+        return all.error();
+    std::optional<std::int64_t> level = *all ? companyLevelOf((*all)->value) : std::nullopt;
+    if (level && *level > kMaxCompanyLevel)
+        return Error{"bad_value", "the company level in \"AllData\" is " + std::to_string(*level) +
+                                      ", above the highest, " + std::to_string(kMaxCompanyLevel)};
     if (Status p = repo.putRecord(call.player, kBuildStart, call.now, call.now); !p)
+        return p.error();
+    if (Status p = repo.putRecord(call.player, kBuildLevel, level.value_or(0), call.now); !p)
         return p.error();
     return json{{"buildStartTime", call.now}};
 }
 
-Result<json> collectCoin(Backend& b, Repository& repo, const Call& call) {
-    if (Status p = repo.putRecord(call.player, kLastCollect, call.now, call.now); !p)
-        return p.error();
-    return json{{"lastCollectTime", record(call.now)},
-                {"collectRemainingTime", b.settings.collectCooldownSeconds}};
+// Inside the cool-down nothing changes: the answer tells the time left of the running one.
+Result<json> collectCoin(Backend& b, Repository& repo, const Call& call, bool& tookEffect) {
+    const std::int64_t cooldown = b.settings.collectCooldownSeconds;
+    auto collected = repo.putRecordAfterCooldown(call.player, kLastCollect, call.now, cooldown);
+    if (!collected)
+        return collected.error();
+    if (*collected)
+        return json{{"lastCollectTime", record(call.now)}, {"collectRemainingTime", cooldown}};
+    tookEffect = false;
+    auto last = repo.record(call.player, kLastCollect);
+    if (!last)
+        return last.error();
+    const std::int64_t since = last->value_or(call.now);
+    const std::int64_t left = remainingSeconds(since, cooldown, call.now);
+    if (b.settings.log)
+        b.settings.log("player=" + call.player + " collectCoin inside its cool-down (" +
+                       std::to_string(left) + " s left): nothing collected");
+    return json{{"lastCollectTime", record(since)}, {"collectRemainingTime", left}};
 }
 
-Result<json> resetBuild(Backend&, Repository& repo, const Call& call) {
+Result<json> resetBuild(Backend&, Repository& repo, const Call& call, bool&) {
     // The diamonds are already spent on the device: the running construction ends now.
     if (Status p = repo.putRecord(call.player, kBuildDone, call.now, call.now); !p)
         return p.error();
     return json{{"buildRemainingTime", 0}};
 }
 
-using Function = Result<json> (*)(Backend&, Repository&, const Call&);
+// A function clears `tookEffect` when the call changed nothing (and so records no event).
+using Function = Result<json> (*)(Backend&, Repository&, const Call&, bool& tookEffect);
 struct Named {
     std::string_view name;
     Function run;
@@ -166,12 +194,14 @@ Result<json> runFunction(Backend& b, Call& call, const std::string& name, const 
         return s.error();
 
     json result;
+    bool tookEffect = true;
     Status s = b.storage->transaction(TxMode::Write, [&](Connection& c) -> Status {
         Repository repo(c);
         if (fn->readModifyWrite)
             if (Status lock = repo.lockPlayer(call.player); !lock)
                 return lock;
-        auto r = fn->run(b, repo, call);
+        tookEffect = true;  // a retried transaction starts again
+        auto r = fn->run(b, repo, call, tookEffect);
         if (!r)
             return r.error();
         result = std::move(*r);
@@ -181,7 +211,8 @@ Result<json> runFunction(Backend& b, Call& call, const std::string& name, const 
         return s.error();
     // Every call that took effect is recorded as an event of the player, written with the next
     // batch of records.
-    b.events->add(EventRecord{call.player, name, std::nullopt, call.now, "function"});
+    if (tookEffect)
+        b.events->add(EventRecord{call.player, name, std::nullopt, call.now, "function"});
     return json{{"result", std::move(result)}};
 }
 

@@ -39,7 +39,9 @@ std::int64_t koreanDay(std::int64_t ms) {
     return floorDiv(ms + kKoreaOffsetMs, kDayMs);
 }
 
-std::int64_t buildDurationSeconds(std::int64_t level) {
+std::optional<std::int64_t> buildDurationSeconds(std::int64_t level) {
+    if (level > kMaxCompanyLevel)
+        return std::nullopt;  // also keeps the product below far from overflowing
     if (level <= 2)
         return 60;
     std::int64_t l = level - 1;

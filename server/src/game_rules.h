@@ -13,10 +13,14 @@ inline constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 // Days since 1970-01-01 on the Korean calendar for an instant in ms since 1970.
 std::int64_t koreanDay(std::int64_t ms);
 
+// The highest company level the game has: its tower has 30 floors.
+inline constexpr std::int64_t kMaxCompanyLevel = 30;
+
 // Seconds to build the floor that company level `level` owns, counted from the level-up:
 // 5 × L² × (20 × L + 60) with L = level − 1 the level before it, and one minute for the first
-// floors (levels 1 and 2), as the game counts them when it rebuilds a construction.
-std::int64_t buildDurationSeconds(std::int64_t level);
+// floors (levels 1 and 2), as the game counts them when it rebuilds a construction. Nothing for
+// a level above kMaxCompanyLevel (no such floor).
+std::optional<std::int64_t> buildDurationSeconds(std::int64_t level);
 
 // Whole seconds left of a span of `durationSeconds` begun at `startMs`, at `nowMs`; never
 // negative. Seconds are cut to whole numbers before the difference, as the game does.

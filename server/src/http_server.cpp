@@ -1,50 +1,348 @@
 #include "catcorp/server/http_server.h"
 
-#include <httplib.h>
-
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 
 #include "api.h"
 #include "catcorp/server/service.h"
 
 namespace catcorp::server {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
 namespace {
-// The request target as sent, for library builds that do not keep it.
-std::string rebuildTarget(const httplib::Request& in) {
-    std::string t = in.path;
-    char sep = '?';
-    for (const auto& [k, v] : in.params) {
-        t += sep;
-        t += httplib::detail::encode_query_param(k) + "=" + httplib::detail::encode_query_param(v);
-        sep = '&';
+
+// The headers of one request may take this much room; a larger block is refused.
+constexpr std::uint32_t kHeaderLimit = 16 * 1024;
+// Answers are small; a client that takes longer than this to read one is let go.
+constexpr auto kWriteTimeout = std::chrono::seconds(30);
+// How long the rest of a refused request is read and dropped before its connection closes.
+constexpr auto kLinger = std::chrono::seconds(2);
+
+struct Loop;
+class Connection;
+
+// The event loops (one thread each), the listening socket and the count of open connections.
+// A connection lives on one loop from its accept to its close, so its state needs no lock.
+struct Listener {
+    explicit Listener(Service& s) : service(s) {}
+
+    Service& service;
+    std::vector<std::unique_ptr<Loop>> loops;
+    std::unique_ptr<tcp::acceptor> acceptor;
+    std::unique_ptr<asio::steady_timer> acceptRetry;
+    std::size_t nextLoop = 0;
+    std::atomic<bool> running{false};
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> acceptPaused{false};
+    int port = 0;
+
+    // Open connections, and requests handed to the service and not yet answered.
+    std::mutex countMutex;
+    std::condition_variable countChanged;
+    std::size_t open = 0;
+
+    void accept();
+    void connectionClosed();
+    void log(const std::string& line) const {
+        if (service.settings().log)
+            service.settings().log(line);
     }
-    return t;
+};
+
+struct Loop {
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> guard = asio::make_work_guard(io);
+    std::unordered_set<std::shared_ptr<Connection>> connections;  // touched on this loop only
+    std::thread thread;
+};
+
+// One client connection: waits for a request (idle deadline), reads its headers (header
+// deadline, counted from its first byte) and its body (body deadline), hands it to the service
+// and writes the answer, then waits for the next one on the same connection.
+class Connection : public std::enable_shared_from_this<Connection> {
+  public:
+    Connection(Listener& server, Loop& loop, tcp::socket socket)
+        : server_(server), loop_(loop), stream_(std::move(socket)) {}
+
+    void start() {
+        loop_.connections.insert(shared_from_this());
+        if (server_.stopping) {
+            close();
+            return;
+        }
+        waitForRequest();
+    }
+
+    // On stop: a connection between requests goes now, one with a request in hand after its
+    // answer.
+    void stopWhenIdle() {
+        closeAfterAnswer_ = true;
+        if (state_ == State::Idle || state_ == State::Reading)
+            close();
+    }
+
+  private:
+    enum class State { Idle, Reading, Serving, Writing, Closed };
+    const Settings& settings() const { return server_.service.settings(); }
+
+    void waitForRequest() {
+        state_ = State::Idle;
+        if (buffer_.size() > 0) {  // the next request arrived with the last one
+            readHeader();
+            return;
+        }
+        stream_.expires_after(std::chrono::seconds(settings().idleTimeoutSeconds));
+        stream_.async_read_some(buffer_.prepare(4096),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                    if (ec)
+                                        return self->close();
+                                    self->buffer_.commit(n);
+                                    self->readHeader();
+                                });
+    }
+
+    void readHeader() {
+        state_ = State::Reading;
+        parser_.emplace();
+        parser_->header_limit(kHeaderLimit);
+        // The declared length is checked against this as soon as the headers name it: a body
+        // that is too large is refused before any of it is read.
+        parser_->body_limit(settings().limits.maxBodyBytes);
+        stream_.expires_after(std::chrono::seconds(settings().headerTimeoutSeconds));
+        http::async_read_header(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
+    }
+
+    void onHeader(beast::error_code ec) {
+        if (ec)
+            return refuse(ec);
+        if (parser_->is_done())
+            return serve();
+        const auto& req = parser_->get();
+        auto expect = req.find(http::field::expect);
+        if (expect != req.end() && beast::iequals(expect->value(), "100-continue")) {
+            auto cont = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
+                                                                           req.version());
+            stream_.expires_after(kWriteTimeout);
+            http::async_write(
+                stream_, *cont,
+                [self = shared_from_this(), cont](beast::error_code ec2, std::size_t) {
+                    if (ec2)
+                        return self->close();
+                    self->readBody();
+                });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        stream_.expires_after(std::chrono::seconds(settings().bodyTimeoutSeconds));
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                             if (ec)
+                                 return self->refuse(ec);
+                             self->serve();
+                         });
+    }
+
+    // A request the HTTP layer itself cannot take: a JSON error like the service's own where
+    // the client is still listening, then the connection is closed (what is left of the
+    // request cannot be told apart from a next one).
+    void refuse(beast::error_code ec) {
+        int status = 0;
+        std::string code, message;
+        if (ec == http::error::body_limit) {
+            status = 413;
+            code = "body_too_large";
+            message = "request body is larger than " +
+                      std::to_string(settings().limits.maxBodyBytes) + " bytes";
+        } else if (ec == http::error::header_limit) {
+            status = 400;
+            code = "bad_request";
+            message = "the request's headers are larger than 16 KiB";
+        } else if (ec == http::error::bad_content_length) {
+            status = 400;
+            code = "bad_request";
+            message = "the Content-Length header is not a length";
+        } else if (ec.category() == http::make_error_code(http::error::end_of_stream).category() &&
+                   ec != http::error::end_of_stream && ec != http::error::partial_message) {
+            status = 400;
+            code = "bad_request";
+            message = "malformed HTTP request";
+        } else {
+            // Closed by the client, or too slow (beast::error::timeout): nothing to answer.
+            return close();
+        }
+        std::int64_t now = settings().clock ? settings().clock() : systemClockMs();
+        Response r;
+        r.status = status;
+        r.body = "{\"error\":{\"code\":\"" + code + "\",\"message\":\"" + message +
+                 "\"},\"serverTime\":" + std::to_string(now) + "}";
+        std::string method, path;
+        // The request line is kept even when the headers after it were refused.
+        if (parser_) {
+            method = std::string(parser_->get().method_string());
+            path = std::string(parser_->get().target());
+            path = path.substr(0, path.find('?'));
+        }
+        server_.log(requestLogLine(now, "", method.empty() ? "-" : method,
+                                   path.empty() ? "-" : path, status, 0.0));
+        closeAfterAnswer_ = true;
+        write(std::move(r), 11);
+    }
+
+    void serve() {
+        state_ = State::Serving;
+        stream_.expires_never();
+        auto& in = parser_->get();
+        keepAlive_ = in.keep_alive();
+        version_ = in.version();
+        Request req;
+        req.method = std::string(in.method_string());
+        req.path = std::string(in.target());
+        for (const auto& field : in)
+            req.headers.emplace(std::string(field.name_string()), std::string(field.value()));
+        req.body = std::move(in.body());
+        parser_.reset();
+        // The answer comes back on a service thread; it is written from this connection's loop.
+        server_.service.handleAsync(std::move(req), [self = shared_from_this()](Response r) {
+            asio::post(self->loop_.io, [self, r = std::move(r)]() mutable {
+                self->write(std::move(r), self->version_);
+            });
+        });
+    }
+
+    void write(Response r, unsigned version) {
+        if (state_ == State::Closed)
+            return;
+        state_ = State::Writing;
+        auto res = std::make_shared<http::response<http::string_body>>(
+            static_cast<http::status>(r.status), version);
+        res->set(http::field::content_type, r.contentType);
+        res->body() = std::move(r.body);
+        res->keep_alive(keepAlive_ && !closeAfterAnswer_ && !server_.stopping);
+        res->prepare_payload();
+        stream_.expires_after(kWriteTimeout);
+        http::async_write(stream_, *res,
+                          [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
+                              if (ec)
+                                  return self->close();
+                              if (!res->keep_alive())
+                                  return self->lingerThenClose();
+                              self->waitForRequest();
+                          });
+    }
+
+    // Closing at once on unread request bytes would make the kernel reset the connection, and
+    // a client still sending its body (refused for its declared size) would lose the answer:
+    // what it still sends is read and dropped for a short while, as web servers do.
+    void lingerThenClose() {
+        state_ = State::Reading;
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(kLinger);
+        drain();
+    }
+    void drain() {
+        buffer_.clear();
+        stream_.async_read_some(buffer_.prepare(64 * 1024),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                    if (ec)
+                                        return self->close();
+                                    self->drain();
+                                });
+    }
+
+    void close() {
+        if (state_ == State::Closed)
+            return;
+        state_ = State::Closed;
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.close();
+        auto self = shared_from_this();
+        loop_.connections.erase(self);
+        server_.connectionClosed();
+    }
+
+    Listener& server_;
+    Loop& loop_;
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    State state_ = State::Idle;
+    bool keepAlive_ = true;
+    bool closeAfterAnswer_ = false;
+    unsigned version_ = 11;
+};
+
+void Listener::accept() {
+    if (stopping)
+        return;
+    {
+        std::lock_guard lock(countMutex);
+        if (open >= static_cast<std::size_t>(std::max(1, service.settings().maxConnections))) {
+            // At the bound: new connections wait in the listen queue until one closes.
+            acceptPaused = true;
+            return;
+        }
+    }
+    Loop& loop = *loops[nextLoop++ % loops.size()];
+    acceptor->async_accept(loop.io, [this, &loop](beast::error_code ec, tcp::socket socket) {
+        if (ec == asio::error::operation_aborted || stopping)
+            return;
+        if (ec) {
+            // Out of file descriptors, most likely: wait a moment instead of spinning.
+            log("http: accept failed: " + ec.message());
+            acceptRetry->expires_after(std::chrono::milliseconds(100));
+            acceptRetry->async_wait([this](beast::error_code e) {
+                if (!e)
+                    accept();
+            });
+            return;
+        }
+        beast::error_code ignored;
+        // Answers are small and the clients keep connections alive: without this, Nagle's
+        // algorithm meets the client's delayed ACK and each answer waits 40 ms.
+        socket.set_option(tcp::no_delay(true), ignored);
+        {
+            std::lock_guard lock(countMutex);
+            ++open;
+        }
+        auto c = std::make_shared<Connection>(*this, loop, std::move(socket));
+        asio::post(loop.io, [c] { c->start(); });
+        accept();
+    });
 }
+
+void Listener::connectionClosed() {
+    {
+        std::lock_guard lock(countMutex);
+        --open;
+    }
+    countChanged.notify_all();
+    if (acceptPaused.exchange(false))
+        asio::post(loops[0]->io, [this] { accept(); });
+}
+
 }  // namespace
 
-struct HttpServer::Impl {
-    Service& service;
-    httplib::Server http;
-    std::thread thread;
-    std::atomic<bool> running{false};
-    int port = 0;
-    socket_t listenSocket = INVALID_SOCKET;
-
-    explicit Impl(Service& s) : service(s) {}
-
-    void serve(const httplib::Request& in, httplib::Response& out) {
-        Request req;
-        req.method = in.method;
-        req.path = in.target.empty() ? rebuildTarget(in) : in.target;
-        for (const auto& [name, value] : in.headers)
-            req.headers.emplace(name, value);
-        req.body = in.body;
-        Response r = service.handle(req);
-        out.status = r.status;
-        out.set_content(r.body, r.contentType.c_str());
-    }
+struct HttpServer::Impl : Listener {
+    using Listener::Listener;
 };
 
 HttpServer::HttpServer(Service& service) : impl_(std::make_unique<Impl>(service)) {}
@@ -54,84 +352,74 @@ HttpServer::~HttpServer() {
 }
 
 Status HttpServer::start(const std::string& address, int port) {
-    if (impl_->running)
-        return Error{"already_running", "the server is already running"};
     Impl& m = *impl_;
-    const Settings& s = m.service.settings();
-    int threads = std::max(1, s.httpThreads);
-    m.http.new_task_queue = [threads] {
-        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
-    };
-    // One byte over the limit lets the service answer with its own JSON error; the library would
-    // refuse a larger declared body with a bare 413.
-    // Address reuse only: the library's default also sets SO_REUSEPORT, which would let a second
-    // server start on a port that is in use and quietly share its connections.
-    m.http.set_socket_options([&m](socket_t sock) {
-        m.listenSocket = sock;
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        // Answers are small and the clients keep connections alive: without this, Nagle's
-        // algorithm meets the client's delayed ACK and each answer waits 40 ms.
-        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    });
-    m.http.set_tcp_nodelay(true);
-    m.http.set_payload_max_length(s.limits.maxBodyBytes + 1);
-    m.http.set_keep_alive_max_count(100000);
-    m.http.set_read_timeout(30, 0);
-    m.http.set_write_timeout(30, 0);
-    auto handler = [&m](const httplib::Request& in, httplib::Response& out) { m.serve(in, out); };
-    m.http.Get(".*", handler);
-    m.http.Post(".*", handler);
-    m.http.Put(".*", handler);
-    m.http.Delete(".*", handler);
-    m.http.Patch(".*", handler);
-    m.http.Options(".*", handler);
-    m.http.set_error_handler([&m](const httplib::Request& in, httplib::Response& out) {
-        // Errors the library raises itself (oversized body, malformed request line) get the
-        // same JSON shape as the service's own.
-        if (!out.body.empty())
-            return;
-        const Settings& st = m.service.settings();
-        std::string code = out.status == 413   ? "body_too_large"
-                           : out.status == 404 ? "not_found"
-                                               : "bad_request";
-        std::int64_t now = st.clock ? st.clock() : systemClockMs();
-        out.set_content("{\"error\":{\"code\":\"" + code +
-                            "\",\"message\":\"refused by the HTTP layer\"},\"serverTime\":" +
-                            std::to_string(now) + "}",
-                        "application/json");
-        if (st.log)
-            st.log(requestLogLine(now, "", in.method, in.path, out.status, 0.0));
-    });
-
-    int bound = 0;
-    if (port == 0) {
-        bound = m.http.bind_to_any_port(address.c_str());
-    } else {
-        bound = m.http.bind_to_port(address.c_str(), port) ? port : -1;
+    if (m.running)
+        return Error{"already_running", "the server is already running"};
+    m.stopping = false;
+    m.loops.clear();
+    const int threads = std::max(1, m.service.settings().httpThreads);
+    for (int i = 0; i < threads; ++i)
+        m.loops.push_back(std::make_unique<Loop>());
+    const std::string where = address + ":" + std::to_string(port);
+    beast::error_code ec;
+    auto ip = asio::ip::make_address(address == "localhost" ? "127.0.0.1" : address, ec);
+    if (ec || port < 0 || port > 65535)
+        return Error{"bind_failed", "cannot listen on " + where + ": not an address"};
+    tcp::endpoint endpoint(ip, static_cast<unsigned short>(port));
+    m.acceptor = std::make_unique<tcp::acceptor>(m.loops[0]->io);
+    m.acceptRetry = std::make_unique<asio::steady_timer>(m.loops[0]->io);
+    // Address reuse only (a restart need not wait out old connections); never SO_REUSEPORT,
+    // which would let a second server start on a port that is in use and share its clients.
+    if (!m.acceptor->open(endpoint.protocol(), ec))
+        m.acceptor->set_option(tcp::acceptor::reuse_address(true), ec);
+    if (!ec)
+        m.acceptor->bind(endpoint, ec);
+    // A deep listen queue: thousands of clients connecting at once are queued, not refused.
+    if (!ec)
+        m.acceptor->listen(4096, ec);
+    if (ec) {
+        m.acceptor.reset();
+        return Error{"bind_failed", "cannot listen on " + where + ": " + ec.message()};
     }
-    if (bound <= 0)
-        return Error{"bind_failed", "cannot listen on " + address + ":" + std::to_string(port)};
-    // The library listens with a backlog of 5: many clients connecting at once would see
-    // dropped connection attempts, retried by their kernels only after a second. Listening
-    // again on the bound socket raises the backlog.
-    if (m.listenSocket != INVALID_SOCKET)
-        ::listen(m.listenSocket, 1024);
-    m.port = bound;
+    m.port = m.acceptor->local_endpoint().port();
     m.running = true;
-    m.thread = std::thread([&m] {
-        m.http.listen_after_bind();
-        m.running = false;
-    });
+    m.accept();
+    for (auto& loop : m.loops)
+        loop->thread = std::thread([l = loop.get()] { l->io.run(); });
     return ok();
 }
 
 void HttpServer::stop() {
     Impl& m = *impl_;
-    if (m.thread.joinable()) {
-        m.http.stop();
-        m.thread.join();
+    if (!m.running)
+        return;
+    m.stopping = true;
+    asio::post(m.loops[0]->io, [&m] {
+        beast::error_code ignored;
+        m.acceptor->close(ignored);
+        m.acceptRetry->cancel();
+    });
+    for (auto& loop : m.loops)
+        asio::post(loop->io, [l = loop.get()] {
+            auto all = l->connections;  // closing one takes it out of the set
+            for (const auto& c : all)
+                c->stopWhenIdle();
+        });
+    // The requests in progress are answered (their connections close after the answer).
+    {
+        std::unique_lock lock(m.countMutex);
+        m.countChanged.wait(lock, [&m] { return m.open == 0; });
     }
+    for (auto& loop : m.loops) {
+        loop->guard.reset();
+        loop->io.stop();
+    }
+    for (auto& loop : m.loops)
+        if (loop->thread.joinable())
+            loop->thread.join();
+    m.acceptor.reset();
+    m.acceptRetry.reset();
+    m.loops.clear();
     m.running = false;
 }
 

@@ -280,4 +280,16 @@ Status Repository::putRecord(const std::string& player, const std::string& name,
         {player, name, value, now}));
 }
 
+Result<bool> Repository::putRecordAfterCooldown(const std::string& player, const std::string& name,
+                                                std::int64_t now, std::int64_t cooldownSeconds) {
+    auto r = c_.query(
+        "INSERT INTO server_records (player_id, name, value, updated) VALUES ($1, $2, $3, $3)"
+        " ON CONFLICT (player_id, name) DO UPDATE SET value = excluded.value, updated = "
+        "excluded.updated WHERE server_records.value / 1000 + $4 <= excluded.value / 1000",
+        {player, name, now, cooldownSeconds});
+    if (!r)
+        return r.error();
+    return c_.changes() > 0;
+}
+
 }  // namespace catcorp::server

@@ -90,6 +90,11 @@ class Repository {
     Result<std::optional<std::int64_t>> record(const std::string& player, const std::string& name);
     Status putRecord(const std::string& player, const std::string& name, std::int64_t value,
                      std::int64_t now);
+    // Sets a time record to `now` only when the span of `cooldownSeconds` begun at its stored
+    // time is over (whole seconds, as remainingSeconds counts), in one statement: two racing
+    // calls cannot both find it over. False when it was not over and nothing changed.
+    Result<bool> putRecordAfterCooldown(const std::string& player, const std::string& name,
+                                        std::int64_t now, std::int64_t cooldownSeconds);
 
   private:
     Connection& c_;

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include <mutex>
+
 #include "api.h"
 #include "crypto.h"
 #include "json_input.h"
+#include "work_pool.h"
 
 namespace catcorp::server {
 
@@ -17,6 +20,10 @@ struct Service::Impl {
         backend.events = std::make_unique<EventLog>(*backend.storage, backend.settings.log);
     }
     Backend backend;
+    // Declared after the backend: joined (its queued requests answered) before the storage
+    // closes.
+    std::once_flag poolStarted;
+    std::unique_ptr<WorkPool> pool;
 };
 
 namespace {
@@ -226,27 +233,100 @@ Result<std::unique_ptr<Service>> Service::open(Settings settings) {
     return std::make_unique<Service>(std::move(settings), std::move(storage).value());
 }
 
+namespace {
+
+// The answer to one request, without the log line.
+Response respond(Backend& b, Call& call) {
+    try {
+        splitTarget(call.request.path, call);
+        auto result = dispatch(b, call);
+        return result ? answer(200, std::move(result).value(), call.now)
+                      : failure(result.error(), call.now);
+    } catch (...) {
+        return failure(Error{"internal", "internal error"}, call.now);
+    }
+}
+
+void logCall(Backend& b, const Call& call, const Response& response,
+             std::chrono::steady_clock::time_point started) {
+    if (!b.settings.log)
+        return;
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    b.settings.log(
+        requestLogLine(call.now, call.player, call.request.method, call.path, response.status, ms));
+}
+
+// The requests that write and neither hash a password nor wait for the event log: on SQLite
+// they run whole on the writer thread.
+bool runsOnWriter(const Request& r) {
+    if (r.method != "POST")
+        return false;
+    std::string_view path(r.path);
+    path = path.substr(0, path.find('?'));
+    return path == "/v1/userdata" || path == "/v1/login/device" || path == "/v1/login/linked" ||
+           path == "/v1/accounts/link" || (path.starts_with("/v1/functions/") && path.size() > 14);
+}
+
+// One request of handleAsync, from its arrival to its answer.
+class AsyncCall final : public GroupWork {
+  public:
+    AsyncCall(Backend& b, Request request, std::function<void(Response)> done)
+        : b_(b), request_(std::move(request)), done_(std::move(done)) {}
+
+    const Request& request() const { return request_; }
+
+    void run() override {
+        call_.emplace(Call{request_, {}, {}, b_.now(), {}});
+        response_ = respond(b_, *call_);
+    }
+    void committed(const Status& commit) override {
+        // An answer from inside a group that was not committed may tell of writes that are
+        // not there (or of reads of them): it is replaced by the storage's refusal.
+        if (!commit)
+            response_ = failure(
+                Error{kStorageError, "the save could not be committed: " + commit.error().message},
+                call_ ? call_->now : b_.now());
+        if (call_)
+            logCall(b_, *call_, response_, started_);
+        done_(std::move(response_));
+    }
+
+  private:
+    Backend& b_;
+    Request request_;
+    std::function<void(Response)> done_;
+    std::optional<Call> call_;
+    Response response_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
 Response Service::handle(const Request& request) {
     Backend& b = impl_->backend;
     auto started = std::chrono::steady_clock::now();
     Call call{request, {}, {}, b.now(), {}};
-    Response response;
-    try {
-        splitTarget(request.path, call);
-        auto result = dispatch(b, call);
-        response = result ? answer(200, std::move(result).value(), call.now)
-                          : failure(result.error(), call.now);
-    } catch (...) {
-        response = failure(Error{"internal", "internal error"}, call.now);
-    }
-    if (b.settings.log) {
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                .count();
-        b.settings.log(
-            requestLogLine(call.now, call.player, request.method, call.path, response.status, ms));
-    }
+    Response response = respond(b, call);
+    logCall(b, call, response, started);
     return response;
+}
+
+void Service::handleAsync(Request request, std::function<void(Response)> done) {
+    Impl& m = *impl_;
+    Backend& b = m.backend;
+    std::unique_ptr<GroupWork> work =
+        std::make_unique<AsyncCall>(b, std::move(request), std::move(done));
+    if (runsOnWriter(static_cast<AsyncCall&>(*work).request()) && b.storage->submitToWriter(work))
+        return;
+    std::call_once(m.poolStarted,
+                   [&m] { m.pool = std::make_unique<WorkPool>(m.backend.settings.workerThreads); });
+    std::shared_ptr<GroupWork> shared(std::move(work));
+    m.pool->post([shared] {
+        shared->run();
+        shared->committed(ok());
+    });
 }
 
 }  // namespace catcorp::server

@@ -80,6 +80,11 @@ Result<Settings> loadSettingsFile(const std::string& path, Settings s) {
                                         "db",
                                         "poolSize",
                                         "httpThreads",
+                                        "workerThreads",
+                                        "maxConnections",
+                                        "headerTimeoutSeconds",
+                                        "bodyTimeoutSeconds",
+                                        "idleTimeoutSeconds",
                                         "durability",
                                         "busyTimeoutMs",
                                         "limits"};
@@ -104,6 +109,11 @@ Result<Settings> loadSettingsFile(const std::string& path, Settings s) {
                 take(j, "listen", listen, problem) && take(j, "dataDir", s.dataDir, problem) &&
                 take(j, "db", s.databaseUrl, problem) && take(j, "poolSize", s.poolSize, problem) &&
                 take(j, "httpThreads", s.httpThreads, problem) &&
+                take(j, "workerThreads", s.workerThreads, problem) &&
+                take(j, "maxConnections", s.maxConnections, problem) &&
+                take(j, "headerTimeoutSeconds", s.headerTimeoutSeconds, problem) &&
+                take(j, "bodyTimeoutSeconds", s.bodyTimeoutSeconds, problem) &&
+                take(j, "idleTimeoutSeconds", s.idleTimeoutSeconds, problem) &&
                 take(j, "durability", durability, problem) &&
                 take(j, "busyTimeoutMs", s.busyTimeoutMs, problem);
     if (good && j.contains("limits")) {

@@ -20,7 +20,8 @@ Status Storage::transaction(TxMode mode, const std::function<Status(Connection&)
             return s;
         if (attempt == kAttempts)
             return Error{kStorageError, "storage stayed busy: " + s.error().message};
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
+        if (mayPauseBeforeRetry())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
     }
 }
 

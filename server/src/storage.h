@@ -45,6 +45,17 @@ class Connection {
 
 enum class TxMode { Read, Write };
 
+// A whole request handed to the store's writer thread (SQLite): run() executes the request
+// there, inside the transaction of the writer's next group, where every transaction it opens
+// becomes a savepoint of that group; committed() follows once the group's commit is on disk (or
+// with the reason it is not). The answer goes out from committed(), never before.
+class GroupWork {
+  public:
+    virtual ~GroupWork() = default;
+    virtual void run() = 0;
+    virtual void committed(const Status& commit) = 0;
+};
+
 class Storage {
   public:
     virtual ~Storage() = default;
@@ -53,8 +64,19 @@ class Storage {
     // error is passed on). Transient conflicts are retried a few times. Thread-safe.
     Status transaction(TxMode mode, const std::function<Status(Connection&)>& work);
 
+    // Queues `work` for the writer thread's next group commit. A store without such a writer
+    // (PostgreSQL, where every request holds a connection of its own) leaves `work` with the
+    // caller and returns false. Thread-safe; never blocks on the disk.
+    virtual bool submitToWriter(std::unique_ptr<GroupWork>& work) {
+        (void)work;
+        return false;
+    }
+
   protected:
     virtual Status runOnce(TxMode mode, const std::function<Status(Connection&)>& work) = 0;
+    // False on a thread whose waiting would hold up other requests (the SQLite writer): a
+    // transient conflict is then tried again at once.
+    virtual bool mayPauseBeforeRetry() const { return true; }
 };
 
 // One SQLite file "catcorp.sqlite3" in settings.dataDir (created when missing), WAL journal.

@@ -150,11 +150,37 @@ Result<std::unique_ptr<SqliteConnection>> connect(const std::string& path, const
     return c;
 }
 
+// The connection of the writer thread while it runs a group; null on every other thread.
+thread_local SqliteConnection* tGroupConnection = nullptr;
+
+// Runs `work` in a savepoint of the group transaction open on `c`: a refused request rolls back
+// only its own changes.
+Status inSavepoint(SqliteConnection& c, const std::function<Status(Connection&)>& work) {
+    if (Status s = c.exec("SAVEPOINT request"); !s)
+        return s;
+    Status r = Error{kStorageError, "internal error in a write"};
+    try {
+        r = work(c);
+    } catch (...) {
+    }
+    if (c.autocommit())  // the whole group is lost: a caller of its own may try again
+        return Error{kStorageRetry, "sqlite rolled the transaction back"};
+    if (!r)
+        c.exec("ROLLBACK TO request");
+    c.exec("RELEASE request");
+    return r;
+}
+
 // Write transactions go to one writer thread, which runs every request waiting at that moment
 // inside one SQLite transaction, each request in a savepoint of its own, and commits them
 // together: one sync to disk for the whole group instead of one per request. A request is
 // answered only after the group's commit, so what is acknowledged is on disk; a request that
 // fails rolls back its savepoint and leaves the others untouched.
+//
+// Two kinds of work wait for the writer: a single transaction of a caller that blocks until its
+// group is committed (the embedded game, the event log), and whole requests of the HTTP server
+// (GroupWork), which run on the writer thread from start to end and are answered from its
+// commit: no thread waits for them and none is woken per request.
 class SqliteStorage final : public Storage {
   public:
     SqliteStorage(std::string path, Settings settings)
@@ -184,8 +210,17 @@ class SqliteStorage final : public Storage {
         writerThread_ = std::thread([this] { writerLoop(); });
     }
 
+    bool submitToWriter(std::unique_ptr<GroupWork>& work) override {
+        if (!writer_)
+            return false;
+        enqueue(std::move(work));  // when closing, answered at once with that
+        return true;
+    }
+
   protected:
     Status runOnce(TxMode mode, const std::function<Status(Connection&)>& work) override {
+        if (tGroupConnection)
+            return inSavepoint(*tGroupConnection, work);
         if (mode == TxMode::Write && writer_)
             return queued(work);
         auto lease = pool_.acquire();
@@ -207,84 +242,114 @@ class SqliteStorage final : public Storage {
         return result;
     }
 
+    bool mayPauseBeforeRetry() const override { return tGroupConnection == nullptr; }
+
   private:
-    struct Job {
-        const std::function<Status(Connection&)>* work;
+    // A caller's single transaction; the caller waits on `done` (woken alone: waking every
+    // waiter at each commit costs more than the writes themselves).
+    struct Waiting final : GroupWork {
+        const std::function<Status(Connection&)>* work = nullptr;
         std::optional<Status> result;
-        // Each waiting request is woken alone: waking all of them at every commit costs more
-        // than the writes themselves.
         std::binary_semaphore done{0};
+
+        void run() override { result = inSavepoint(*tGroupConnection, *work); }
+        void committed(const Status& commit) override {
+            if (!result)
+                result = commit;
+            else if (result->ok() && !commit.ok())
+                result = commit;
+            done.release();
+        }
+    };
+    // Owns nothing: the waiting caller keeps its Waiting on its own stack.
+    struct Borrowed final : GroupWork {
+        explicit Borrowed(Waiting& w) : waiting(w) {}
+        Waiting& waiting;
+        void run() override { waiting.run(); }
+        void committed(const Status& commit) override { waiting.committed(commit); }
     };
     static constexpr std::size_t kMaxGroup = 256;
 
-    Status queued(const std::function<Status(Connection&)>& work) {
-        Job job{&work, std::nullopt};
+    // False when the store is closing: the work is answered with that at once.
+    bool enqueue(std::unique_ptr<GroupWork> work) {
+        bool wake = false;
         {
             std::lock_guard lock(queueMutex_);
-            if (stopping_)
-                return Error{kStorageError, "the storage is closing"};
-            queue_.push_back(&job);
+            if (!stopping_) {
+                queue_.push_back(std::move(work));
+                // A writer busy with a group takes everything waiting when it is done with it:
+                // only an idle one needs waking.
+                wake = writerIdle_;
+                writerIdle_ = false;
+            }
         }
-        queueReady_.notify_one();
-        job.done.acquire();
-        return *job.result;
+        if (work) {
+            work->committed(Error{kStorageError, "the storage is closing"});
+            return false;
+        }
+        if (wake)
+            queueReady_.notify_one();
+        return true;
+    }
+
+    Status queued(const std::function<Status(Connection&)>& work) {
+        Waiting waiting;
+        waiting.work = &work;
+        enqueue(std::make_unique<Borrowed>(waiting));
+        waiting.done.acquire();
+        return *waiting.result;
     }
 
     void writerLoop() {
         std::unique_lock lock(queueMutex_);
+        std::vector<std::unique_ptr<GroupWork>> group;
         for (;;) {
-            queueReady_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty())
-                return;  // stopping, and every request has been answered
-            std::size_t n = std::min(queue_.size(), kMaxGroup);
-            std::vector<Job*> group(queue_.begin(),
-                                    queue_.begin() + static_cast<std::ptrdiff_t>(n));
-            queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
-            lock.unlock();
-            std::vector<Status> results = runGroup(group);
-            for (std::size_t i = 0; i < n; ++i) {
-                group[i]->result = std::move(results[i]);
-                group[i]->done.release();
+            if (queue_.empty()) {
+                if (stopping_)
+                    return;  // every request has been answered
+                writerIdle_ = true;
+                queueReady_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+                writerIdle_ = false;
+                continue;
             }
+            std::size_t n = std::min(queue_.size(), kMaxGroup);
+            group.clear();
+            for (std::size_t i = 0; i < n; ++i) {
+                group.push_back(std::move(queue_.front()));
+                queue_.pop_front();
+            }
+            lock.unlock();
+            runGroup(group);
+            group.clear();  // before the lock: a request's last owner may do work as it goes
             lock.lock();
         }
     }
 
-    std::vector<Status> runGroup(const std::vector<Job*>& group) {
+    void runGroup(std::vector<std::unique_ptr<GroupWork>>& group) {
         SqliteConnection& c = *writer_;
-        std::vector<Status> results(group.size(), Status(Error{kStorageRetry, "not run"}));
-        Status begun = c.exec("BEGIN IMMEDIATE");
-        if (!begun) {
-            std::fill(results.begin(), results.end(), begun);
-            return results;
-        }
-        for (std::size_t i = 0; i < group.size(); ++i) {
-            c.exec("SAVEPOINT request");
-            Status r = Error{kStorageError, "internal error in a write"};
-            try {
-                r = (*group[i]->work)(c);
-            } catch (...) {
+        Status commit = c.exec("BEGIN IMMEDIATE");
+        if (commit) {
+            tGroupConnection = &c;
+            for (auto& work : group) {
+                work->run();
+                if (c.autocommit()) {
+                    // SQLite gave up the whole transaction (disk full, I/O error): nothing of
+                    // this group is kept, and no request of it may be acknowledged.
+                    commit = Error{kStorageRetry, "sqlite rolled the transaction back"};
+                    break;
+                }
             }
-            if (!r)
-                c.exec("ROLLBACK TO request");
-            c.exec("RELEASE request");
-            results[i] = r;
-            if (c.autocommit()) {
-                // SQLite gave up the whole transaction (disk full, I/O error): nothing of
-                // this group is kept, so every request in it is tried again.
-                Error lost{kStorageRetry, "sqlite rolled the transaction back"};
-                std::fill(results.begin(), results.end(), Status(lost));
-                return results;
+            tGroupConnection = nullptr;
+            if (commit) {
+                commit = c.exec("COMMIT");
+                if (!commit)
+                    c.exec("ROLLBACK");
+            } else if (!c.autocommit()) {
+                c.exec("ROLLBACK");
             }
         }
-        Status committed = c.exec("COMMIT");
-        if (!committed) {
-            c.exec("ROLLBACK");
-            for (auto& r : results)
-                if (r)
-                    r = committed;
-        }
-        return results;
+        for (auto& work : group)
+            work->committed(commit);
     }
 
     std::string path_;
@@ -294,7 +359,8 @@ class SqliteStorage final : public Storage {
     std::thread writerThread_;
     std::mutex queueMutex_;
     std::condition_variable queueReady_;
-    std::deque<Job*> queue_;
+    std::deque<std::unique_ptr<GroupWork>> queue_;
+    bool writerIdle_ = false;
     bool stopping_ = false;
 };
 

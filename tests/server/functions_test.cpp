@@ -1,4 +1,7 @@
 // The server functions the game calls: the Korean day, attendance, build and collect timers.
+#include <algorithm>
+#include <mutex>
+
 #include "server_test_support.h"
 
 namespace catcorp::server::testing {
@@ -185,6 +188,79 @@ TEST_P(FunctionsTest, ResetBuildFinishesTheRunningConstruction) {
     EXPECT_EQ(function(s, "getTimes")["buildRemainingTime"], 5 * 25 * 160);
 }
 
+// The length of a construction is fixed when it starts: a save that rewrites the company level
+// afterwards (lower, to finish sooner, or higher) does not change it.
+TEST_P(FunctionsTest, ASteeredCompanyLevelDoesNotChangeARunningConstruction) {
+    Session s = login("phone");
+    setCompanyLevel(s, 10);
+    function(s, "startBuild");
+    clock.advanceSeconds(1000);
+    for (int steered : {1, 2, 30, 452000}) {
+        SCOPED_TRACE(steered);
+        setCompanyLevel(s, steered);
+        EXPECT_EQ(function(s, "getTimes")["buildRemainingTime"], 97200 - 1000);
+        EXPECT_EQ(function(login("phone"), "onLoginSuccess")["buildRemainingTime"], 97200 - 1000);
+    }
+}
+
+// No floor above the 30th: a construction from a higher level is refused and changes nothing
+// (the level once overflowed the duration into 0 s).
+TEST_P(FunctionsTest, LevelsAboveThirtyStartNoConstruction) {
+    Session s = login("phone");
+    setCompanyLevel(s, 3);
+    function(s, "startBuild");
+    const std::int64_t started = clock.ms;
+    for (int level : {31, 452000, 2147483647}) {
+        SCOPED_TRACE(level);
+        setCompanyLevel(s, level);
+        clock.advanceSeconds(1);
+        Reply r = post("/v1/functions/startBuild", json::object(), s.ticket);
+        EXPECT_EQ(r.status, 400);
+        EXPECT_EQ(r.errorCode(), "bad_value");
+        json times = function(s, "getTimes");
+        EXPECT_EQ(times["buildStartTime"], json({{"Value", started}}));
+        EXPECT_EQ(times["buildRemainingTime"], 2000 - (clock.ms - started) / 1000);
+    }
+}
+
+// A collection inside the cool-down is answered with the time left and changes nothing: not
+// the timer, not the record of calls.
+TEST_P(FunctionsTest, CollectInsideTheCooldownChangesNothing) {
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    Settings logged = baseSettings();
+    logged.log = [&](const std::string& line) {
+        std::lock_guard lock(linesMutex);
+        lines.push_back(line);
+    };
+    reopen(logged);
+    Session s = login("phone");
+    json first = function(s, "collectCoin");
+    const std::int64_t collected = clock.ms;
+    EXPECT_EQ(first["collectRemainingTime"], 60);
+    clock.advanceSeconds(45);
+    json early = function(s, "collectCoin");
+    EXPECT_EQ(early["collectRemainingTime"], 15);
+    EXPECT_EQ(early["lastCollectTime"], json({{"Value", collected}}));
+    EXPECT_EQ(function(s, "getTimes")["collectRemainingTime"], 15);
+    clock.advanceSeconds(15);
+    json due = function(s, "collectCoin");
+    EXPECT_EQ(due["collectRemainingTime"], 60);
+    EXPECT_EQ(due["lastCollectTime"], json({{"Value", clock.ms.load()}}));
+
+    reopen(baseSettings());  // writes the waiting call records
+    EXPECT_EQ(rawColumn("SELECT COUNT(*) FROM events WHERE name = 'collectCoin'"),
+              std::vector<std::string>{"2"});
+    std::lock_guard lock(linesMutex);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) {
+                                return l.find("collectCoin inside its cool-down (15 s left)") !=
+                                           std::string::npos &&
+                                       l.find(s.player) != std::string::npos;
+                            }),
+              1);
+}
+
 TEST_P(FunctionsTest, WithoutACompanyLevelTheBuildTimeIsLeftOut) {
     Session s = login("phone");
     ASSERT_EQ(write(s, "AllData", "not a record").status, 200);
@@ -198,6 +274,7 @@ TEST_P(FunctionsTest, CallsAndGameEventsAreRecorded) {
     Session s = login("phone");
     function(s, "onLoginSuccess");
     function(s, "collectCoin");
+    clock.advanceSeconds(60);
     function(s, "collectCoin");
     Reply posted =
         post("/v1/events",

@@ -9,7 +9,8 @@ namespace catcorp::server {
 
 class Service;
 
-// Serves a Service over HTTP/1.1 (cpp-httplib) on its own threads.
+// Serves a Service over HTTP/1.1 (Boost.Beast): a few event-loop threads (settings().httpThreads)
+// hold every connection; the requests run on the service's own threads (Service::handleAsync).
 class HttpServer {
   public:
     // `service` must outlive the server.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "catcorp/server/http_types.h"
@@ -26,6 +27,13 @@ class Service {
     // Handles one request. Thread-safe; never throws. Every answer is a JSON object carrying
     // "serverTime", or {"error":{"code","message"}} with a 4xx/5xx status.
     Response handle(const Request& request);
+
+    // Handles one request without holding the caller's thread: `done` receives the answer,
+    // exactly once, on a thread of the service (it must not block). With SQLite, a request that
+    // writes runs on the writer thread and is answered from its group's commit; the others run
+    // on a pool of settings().workerThreads threads, started by the first call. For the HTTP
+    // server; the answers and the log line are those of handle().
+    void handleAsync(Request request, std::function<void(Response)> done);
 
     const Settings& settings() const;
 

@@ -58,7 +58,20 @@ struct Settings {
     // Network (HttpServer / catcorp-server only).
     std::string listenAddress = "127.0.0.1";
     int listenPort = 8080;  // 0 = any free port (HttpServer::port() tells which)
-    int httpThreads = 128;  // each open kept-alive connection holds one thread while it is open
+    // Threads that serve the connections (reading requests, writing answers). Any number of
+    // open connections share them; none of them ever waits on the database.
+    int httpThreads = 4;
+    // Threads that run the requests waiting on the database (reads, PostgreSQL round trips,
+    // account sign-ins) for the HTTP server. SQLite saves run on its writer thread instead.
+    int workerThreads = 32;
+    // Open connections at most; beyond it new ones wait in the listen queue until one closes.
+    int maxConnections = 50000;
+    // A request's headers must arrive whole within this long of its first byte, its body within
+    // bodyTimeoutSeconds of the headers; a slower one is closed.
+    int headerTimeoutSeconds = 10;
+    int bodyTimeoutSeconds = 30;
+    // A kept-alive connection with no request for this long is closed.
+    int idleTimeoutSeconds = 60;
 
     // Storage: when databaseUrl is set (postgresql://...), PostgreSQL is used; otherwise one
     // SQLite file "catcorp.sqlite3" in dataDir.
