@@ -5,8 +5,10 @@
 
 #include "core/game_manager.h"
 #include "platform/engine.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/node.h"
 #include "platform/scene/sprite.h"
+#include "shell/frame_step.h"
 
 namespace catcorp {
 namespace {
@@ -35,6 +37,14 @@ void BuildingView::build(Node& /*interfaceRoot*/) {
     exterior_ = &world_->createChild("Exterior");
     exterior_->setPosition(Vec2{-0.1f, -4.55f});
     exterior_->add<Sprite>("World/main/exterior", Vec2{3.6f, 8.2f});
+    // A tap on the whole building zooms in on its floors.
+    exterior_->add<BoxCollider2D>(Vec2{3.6f, 8.2f});
+    exterior_->setTag("Building");
+    ctx_.frame.onTap("Building", [this](Node&) {
+        if (ctx_.gm.CameraCondition == 0) {
+            CameraZoomClick();
+        }
+    });
     windows_ = &world_->createChild("Windows");
     floors_ = &world_->createChild("Floors");
     for (int k = 0; k < kFloorsShown; ++k) {

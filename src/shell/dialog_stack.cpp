@@ -26,7 +26,6 @@ constexpr int kClickChannel = 0;
 DialogStack::~DialogStack() {
     if (ctx_ != nullptr) {
         ctx_->engine.loop().cancel(unblock_);
-        ctx_->engine.loop().cancel(backWatch_);
     }
 }
 
@@ -41,16 +40,10 @@ void DialogStack::Build(PanelContext& context, Node& root) {
     block_ = &ui::Fill(root, "BlockPanel");
     block_->add<Image>().setColor(Color{0, 0, 0, 0});
     block_->setActive(false);
-    backWatch_ = ctx_->engine.loop().onUpdate([this](double) {
-        if (ctx_->engine.input().backPressedThisFrame()) {
-            BackModalClose();
-        }
-    });
 }
 
 void DialogStack::Destroy() {
     ctx_->engine.loop().cancel(unblock_);
-    ctx_->engine.loop().cancel(backWatch_);
     for (const auto& panel : panels_) {
         // Panels that live outside the interface root (the building in the world) go too.
         Node* node = panel->root();

@@ -84,7 +84,6 @@ class DialogStack {
     Node* root_ = nullptr;
     Node* block_ = nullptr;
     LoopHandle unblock_;
-    LoopHandle backWatch_;
     std::vector<std::unique_ptr<Panel>> panels_;
     std::vector<Panel*> open_;
     Vec3 cameraBeforeFullScreen_;

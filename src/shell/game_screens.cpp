@@ -5,7 +5,9 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
+#include "shell/button_click.h"
 #include "shell/dialog_stack.h"
+#include "shell/frame_step.h"
 
 namespace catcorp {
 
@@ -15,12 +17,20 @@ GameScreens::~GameScreens() = default;
 
 void GameScreens::Build(GameManager& game, ServerLogin& login) {
     dialogs_ = std::make_unique<DialogStack>();
-    context_ = std::make_unique<PanelContext>(PanelContext{engine_, game, login, *dialogs_, *this});
+    buttons_ = std::make_unique<ButtonClick>();
+    frame_ = std::make_unique<GameFrameStep>();
+    context_ = std::make_unique<PanelContext>(
+        PanelContext{engine_, game, login, *dialogs_, *this, *buttons_, *frame_});
+    frame_->Start(*context_);
+    buttons_->Bind(*context_, *frame_);
     root_ = &ui::Fill(engine_.scene().canvasRoot(), "Game");
     dialogs_->Build(*context_, *root_);
 }
 
 void GameScreens::Destroy() {
+    if (frame_ != nullptr) {
+        frame_->Stop();
+    }
     if (dialogs_ != nullptr) {
         dialogs_->Destroy();
     }

@@ -17,6 +17,8 @@ class GameManager;
 class Node;
 class ServerLogin;
 class DialogStack;
+class ButtonClick;
+class GameFrameStep;
 struct PanelContext;
 
 class GameScreens final : public GameView {
@@ -31,6 +33,8 @@ class GameScreens final : public GameView {
 
     Node& root() { return *root_; }
     DialogStack& dialogs() { return *dialogs_; }
+    ButtonClick& buttons() { return *buttons_; }
+    GameFrameStep& frame() { return *frame_; }
     // The nodes of the sign-in sheet, for the host's AccountSignInDialog.
     Node* signInDialog();
 
@@ -58,6 +62,8 @@ class GameScreens final : public GameView {
     Engine& engine_;
     std::unique_ptr<PanelContext> context_;
     std::unique_ptr<DialogStack> dialogs_;
+    std::unique_ptr<ButtonClick> buttons_;
+    std::unique_ptr<GameFrameStep> frame_;
     Node* root_ = nullptr;
 };
 

@@ -17,6 +17,8 @@ class GameManager;
 class ServerLogin;
 class DialogStack;
 class GameView;
+class ButtonClick;
+class GameFrameStep;
 class Node;
 
 // What every panel may use: the engine, the game's state and road, the dialog stack, the
@@ -27,6 +29,8 @@ struct PanelContext {
     ServerLogin& login;
     DialogStack& dialogs;
     GameView& view;
+    ButtonClick& buttons;
+    GameFrameStep& frame;
 };
 
 enum class PanelKind {

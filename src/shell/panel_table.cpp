@@ -8,6 +8,7 @@
 #include "core/sign_in_dialog.h"
 #include "core/terms_dialog.h"
 #include "economy/building_view.h"
+#include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
 #include "shell/story_panel.h"
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     std::vector<std::unique_ptr<Panel>> panels;
     Add<BuildingView>(panels, context);
     Add<PlayScreen>(panels, context);
+    Add<MenuDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);

@@ -9,8 +9,7 @@
 #include "platform/scene/image.h"
 #include "platform/scene/node.h"
 #include "platform/scene/text.h"
-#include "shell/dialog_stack.h"
-#include "shell/settings_dialog.h"
+#include "shell/button_click.h"
 #include "shell/top_bar.h"
 
 namespace catcorp {
@@ -62,12 +61,10 @@ void PlayScreen::refresh() {
 void PlayScreen::press(PlayAction action) {
     switch (action) {
         case PlayAction::Menu:
-            ctx_.dialogs.open(SettingsDialog::kName);
+            ctx_.buttons.MenuBtnClick();
             break;
         case PlayAction::Zoom:
-            if (auto* building = ctx_.dialogs.get<BuildingView>(BuildingView::kName)) {
-                building->CameraZoomClick();
-            }
+            ctx_.buttons.ZoomBtnClick();
             refresh();
             break;
         // The collect, shop and mini-game screens come with their own features; until then

@@ -4,7 +4,7 @@
 #include "core/ui_kit.h"
 #include "platform/scene/node.h"
 #include "platform/scene/text.h"
-#include "shell/dialog_stack.h"
+#include "shell/button_click.h"
 
 namespace catcorp {
 
@@ -15,7 +15,7 @@ void SettingsDialog::build(Node& parent) {
     ui::MakeButton(box, "AccountLinkBtn", {0.5f, 0.45f}, {560, 140}, "Common/btn-bg02",
                    "btn_account_link", [this] { ctx_.login.GoogleMergeModalShow(); });
     ui::MakeButton(box, "CloseBtn", {0.5f, 0.15f}, {400, 140}, "Common/btn-bg01", "btn_close",
-                   [this] { ctx_.dialogs.close(kName); });
+                   [this] { ctx_.buttons.SettingClose(); });
 }
 
 void SettingsDialog::refresh() {

@@ -21,11 +21,11 @@ TEST_F(ShellTest, AButtonOpensADialogOnceWithThePopTheClickAndTheModalFlag) {
         "tap 119 1776\n"
         "wait 0.2s\n"
         "expect-hidden Canvas/Game/BlockPanel\n"
-        "expect-visible Canvas/Game/SettingsPanel/Dim\n");
+        "expect-visible Canvas/Game/MenuPanel/Dim\n");
     EXPECT_EQ(effects("Click1"), 1);
     EXPECT_TRUE(gm->isModal);
     // Still popping open.
-    Node* box = find("Canvas/Game/SettingsPanel/Box");
+    Node* box = find("Canvas/Game/MenuPanel/Box");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(engine->tweens().isTweening(*box));
     EXPECT_GT(box->scale().x, 0.0f);
@@ -49,20 +49,15 @@ TEST_F(ShellTest, ClosingWhileThePopRunsLeavesTheDialogClosedAndWhole) {
     EXPECT_NEAR(find("Canvas/Game/SettingsPanel/Box")->scale().x, 1.0f, 1e-3);
 }
 
-TEST_F(ShellTest, TheBackKeyClosesWhatIsOpenInTheBackOrderAndNothingElse) {
+TEST_F(ShellTest, TheBackKeyClosesWhatIsOpenInTheBackOrderInOnePress) {
     struct Case {
         const char* what;
         std::vector<const char*> open;
-        bool closesSomething;
     };
     const Case cases[] = {
-        {"nothing open", {}, false},
-        {"the settings", {"SettingsPanel"}, true},
-        {"the settings and an error over them, in one press",
-         {"SettingsPanel", "ErrorModal"},
-         true},
-        // A choice the player has to make is left to its own buttons.
-        {"the terms", {"TermsDialog"}, false},
+        {"the settings", {"SettingsPanel"}},
+        {"the menu and the settings over it", {"MenuPanel", "SettingsPanel"}},
+        {"the settings and an error over them", {"SettingsPanel", "ErrorModal"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,13 +69,40 @@ TEST_F(ShellTest, TheBackKeyClosesWhatIsOpenInTheBackOrderAndNothingElse) {
             }
         }
         play("wait 0.2s\nback\nwait 0.2s");
-        EXPECT_EQ(gm->is_modal_close, c.closesSomething);
+        EXPECT_TRUE(gm->is_modal_close);
         for (const char* name : c.open) {
-            EXPECT_EQ(dialogs().isOpen(name), !c.closesSomething) << name;
+            EXPECT_FALSE(dialogs().isOpen(name)) << name;
         }
-        EXPECT_EQ(gm->isModal, !c.closesSomething && !c.open.empty());
-        dialogs().close("TermsDialog");
+        // Something was closed: the game-end dialog does not come.
+        EXPECT_FALSE(dialogs().isOpen("GameEndModal"));
+        EXPECT_FALSE(gm->isModal);
     }
+}
+
+TEST_F(ShellTest, BackWithNothingToCloseAsksToQuitAndASecondPressTakesItAway) {
+    dialogs().show("PlayScreen");
+    play(
+        "back\n"
+        "wait 0.1s\n"
+        "expect-visible Canvas/Game/GameEndModal\n"
+        "back\n"
+        "wait 0.1s\n"
+        "expect-hidden Canvas/Game/GameEndModal\n");
+    EXPECT_EQ(gm->BackCountInt, 0);
+    EXPECT_FALSE(gm->isModal);
+    // A press after the window has passed: the dialog stays until its buttons are used.
+    play(
+        "back\n"
+        "wait 1.5s\n"
+        "back\n"
+        "wait 0.1s\n"
+        "expect-visible Canvas/Game/GameEndModal\n"
+        "wait 1.5s\n"
+        "expect-visible Canvas/Game/GameEndModal\n"
+        "tap-text \"계속하기\"\n"
+        "wait 0.2s\n"
+        "expect-hidden Canvas/Game/GameEndModal\n");
+    EXPECT_FALSE(gm->isModal);
 }
 
 TEST_F(ShellTest, AMessageShowsItsContentAndAButtonClosesItBeforeItsAction) {

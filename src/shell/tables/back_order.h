@@ -10,9 +10,7 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
-    "SettingsPanel",
-    "MergeDialog",
-    "ErrorModal",
+    "MenuPanel", "SettingsPanel", "MergeDialog", "ShortCoinModal", "ShortDiaModal", "ErrorModal",
 };
 
 }  // namespace catcorp
