@@ -50,8 +50,9 @@ class CameraTest : public ShellTest {
         const Canvas& canvas = engine->scene().canvas();
         return canvas.canvasToScreen(Vec2{x, Canvas::kReferenceHeight - y});
     }
-    void finger(int which, TouchPhase phase, float x, float y) {
-        engine->input().push(PointerEvent{which, phase, screenAt(x, y), PointerSource::Touch});
+    void finger(int which, TouchPhase phase, float x, float y,
+                PointerSource source = PointerSource::Touch) {
+        engine->input().push(PointerEvent{which, phase, screenAt(x, y), source});
     }
 
     LoopHandle watch_;
@@ -108,6 +109,29 @@ TEST_F(CameraTest, AReleaseWithoutMovementDoesNotCoast) {
     play("drag 540 960 540 948 0.1s\nwait 2s");
     EXPECT_EQ(cameraY(), caught);
     EXPECT_FALSE(gm->isScroll);
+}
+
+TEST_F(CameraTest, AMouseDragMovesTheFloorsAsAFingerDoes) {
+    // The same way up the screen, with a finger and then with the mouse, from the same height.
+    float moved[2] = {};
+    const PointerSource sources[] = {PointerSource::Touch, PointerSource::Mouse};
+    for (int i = 0; i < 2; ++i) {
+        zoomInMidway();
+        finger(0, TouchPhase::Began, 540, 1400, sources[i]);
+        engine->frame(kFrame);
+        for (int k = 1; k <= 20; ++k) {
+            finger(0, TouchPhase::Moved, 540, 1400 - 40.0f * k, sources[i]);
+            engine->frame(kFrame);
+        }
+        moved[i] = cameraY() + 3.0f;
+        finger(0, TouchPhase::Ended, 540, 600, sources[i]);
+        play("wait 3s");
+        play(kZoom);
+    }
+    // Up the screen takes the camera down the floors, about as far either way.
+    EXPECT_LT(moved[0], -1.0f);
+    EXPECT_LT(moved[1], -1.0f);
+    EXPECT_NEAR(moved[1] / moved[0], 1.0f, 0.25f);
 }
 
 struct StillCase {
