@@ -117,6 +117,17 @@ class GameManager {
     // The camera's height when a full-screen panel took the screen, for the way back.
     float y_position = 0;
     std::string WhereMap = "main";
+    // Whether the camera's vertical drag may move it: on while zoomed in on the floors, off
+    // while the building is seen whole and while a dialog is open. The drag follows it every
+    // step; switching it off stops a drag and a coast at once.
+    bool cameraVerticalScroll = false;
+    void CameraVerticalScrollDeactive() { cameraVerticalScroll = false; }
+    // Only zoomed in: the whole building does not scroll.
+    void CameraVerticalScrollActivate() {
+        if (CameraCondition == 2) {
+            cameraVerticalScroll = true;
+        }
+    }
 
     // --- Run and input flags ---
     bool is_first_access = false;

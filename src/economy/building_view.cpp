@@ -8,6 +8,8 @@
 #include "platform/scene/collider.h"
 #include "platform/scene/node.h"
 #include "platform/scene/sprite.h"
+#include "shell/camera_drag.h"
+#include "shell/camera_zoom.h"
 #include "shell/frame_step.h"
 
 namespace catcorp {
@@ -28,6 +30,10 @@ float BuildingOffset(const std::string& where) {
 }
 
 }  // namespace
+
+BuildingView::BuildingView(PanelContext& context) : Panel(context, kName, PanelKind::Layer) {}
+
+BuildingView::~BuildingView() = default;
 
 void BuildingView::build(Node& /*interfaceRoot*/) {
     world_ = &ctx_.engine.scene().world().createChild("Building");
@@ -60,6 +66,14 @@ void BuildingView::build(Node& /*interfaceRoot*/) {
     Camera& camera = ctx_.engine.camera();
     camera.setOrthographicSize(kZoomedOutSize);
     camera.setPosition(Vec3{0.0f, 0.0f, -10.0f});
+    cameraDrag_ = std::make_unique<CameraDrag>(ctx_.engine, ctx_.gm);
+    auto toggle = [this] {
+        CameraZoomClick();
+        // The zoom button shows the sight it leads to.
+        ctx_.view.Refresh("PlayScreen");
+    };
+    pinchZoom_ = std::make_unique<PinchZoom>(ctx_, toggle);
+    wheelZoom_ = std::make_unique<ZoomInOut>(ctx_, toggle);
 
     EventBus& events = ctx_.gm.events();
     subscriptions_.push_back(events.subscribe<AccountLoaded>([this](const auto&) { refresh(); }));
@@ -84,8 +98,10 @@ void BuildingView::CameraZoomClick() {
         exterior_->setActive(false);
         camera.setOrthographicSize(kZoomedInSize);
         gm.CameraCondition = 2;
+        gm.CameraVerticalScrollActivate();
         camera.setPosition(Vec3{offset, -6.85f, -10.0f});
     } else {
+        gm.CameraVerticalScrollDeactive();
         floors_->setActive(false);
         windows_->setActive(true);
         exterior_->setActive(true);

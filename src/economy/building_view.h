@@ -4,16 +4,23 @@
 // and the floors seen inside, one per company level up to the sixth; and the zoom between the
 // whole building and the floors.
 
+#include <memory>
+
 #include "shell/panel.h"
 
 namespace catcorp {
+
+class CameraDrag;
+class PinchZoom;
+class ZoomInOut;
 
 class BuildingView final : public Panel {
   public:
     static constexpr std::string_view kName = "Building";
     static constexpr float kZoomedOutSize = 11.24f;
     static constexpr float kZoomedInSize = 3.17f;
-    explicit BuildingView(PanelContext& context) : Panel(context, kName, PanelKind::Layer) {}
+    explicit BuildingView(PanelContext& context);
+    ~BuildingView() override;
 
     // Builds into the world, not under the interface root.
     void build(Node& parent) override;
@@ -24,12 +31,19 @@ class BuildingView final : public Panel {
 
     // The zoom toggle between the whole building (CameraCondition 0) and its floors (2).
     void CameraZoomClick();
+    // The camera's drag over the floors; null until built.
+    CameraDrag* cameraDrag() const { return cameraDrag_.get(); }
 
   private:
     Node* world_ = nullptr;
     Node* exterior_ = nullptr;
     Node* windows_ = nullptr;
     Node* floors_ = nullptr;
+    // The camera's gestures over the building: the drag, and the pinch and the wheel that
+    // zoom as the toggle does.
+    std::unique_ptr<CameraDrag> cameraDrag_;
+    std::unique_ptr<PinchZoom> pinchZoom_;
+    std::unique_ptr<ZoomInOut> wheelZoom_;
 };
 
 }  // namespace catcorp

@@ -123,6 +123,8 @@ bool DialogStack::reveal(Panel& panel, bool animated) {
     if (kind != PanelKind::Layer) {
         std::erase(open_, &panel);
         open_.push_back(&panel);
+        // The building stays still under anything open.
+        ctx_->gm.CameraVerticalScrollDeactive();
     }
     syncModal();
     return true;
@@ -148,6 +150,10 @@ bool DialogStack::close(std::string_view name) {
         ctx_->engine.camera().setPosition(cameraBeforeFullScreen_);
     }
     std::erase(open_, panel);
+    if (kind != PanelKind::Layer && open_.empty()) {
+        // Scrolls again once nothing is left open, and only when zoomed in.
+        ctx_->gm.CameraVerticalScrollActivate();
+    }
     syncModal();
     return true;
 }
