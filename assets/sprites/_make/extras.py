@@ -1,6 +1,6 @@
 """Pieces of the other screens: the CEO's messenger pictures, the messenger's chat skin, the
 catch-the-thief mini-game, the rewarded-advert TV cat, attendance stamps and the opening
-story's seven picture panels."""
+story's seven picture panels with its exclamation mark and caption slip."""
 import random
 
 from svg import *  # noqa: F401,F403
@@ -180,6 +180,26 @@ def story_panel(n):
     return out, d
 
 
+def story_exclamation():
+    """The CEO's "!" over panel 4, shown a moment after the empty floor sinks in."""
+    out = []
+    for dy, fill, opacity in ((8, INK, 0.18), (0, CORAL, 1.0)):
+        out += [path(f"M36,{20 + dy} Q60,{8 + dy} 84,{20 + dy} L74,{130 + dy} Q60,{140 + dy} 46,{130 + dy} Z",
+                     fill=fill, fill_opacity=opacity, stroke=CORAL_LIP if dy == 0 else "none", stroke_width=6,
+                     stroke_linejoin="round"),
+                circle(60, 168 + dy, 18, fill=fill, fill_opacity=opacity, stroke=CORAL_LIP if dy == 0 else "none", stroke_width=6)]
+    out += [path("M48,30 Q56,24 64,26 L58,70", fill="none", stroke=PAPER, stroke_width=8, stroke_linecap="round",
+                 stroke_opacity=0.6)]
+    return out
+
+
+def story_caption_box():
+    """The paper slip under a story picture that its captions are written on."""
+    W, H = 960, 300
+    return [rect(6, 14, W - 12, H - 20, 40, fill=INK, fill_opacity=0.15),
+            rect(6, 6, W - 12, H - 20, 40, fill=PAPER, stroke=BISCUIT, stroke_width=6)] + cards.paw(900, 236, 56, BISCUIT, 0.7)
+
+
 def make():
     for n in range(1, 7):
         write(f"Cat/avatar/0{n}", 200, 200, ceo_picture(n))
@@ -197,6 +217,8 @@ def make():
     for n in range(1, 8):
         body, d = story_panel(n)
         write(f"Story/cut{n}", 960, 720, body, defs=d)
+    write("Story/exclamation", 120, 200, story_exclamation())
+    write("Story/caption-box", 960, 300, story_caption_box())
 
 
 if __name__ == "__main__":
