@@ -40,10 +40,10 @@ void StoryPanel::build(Node& parent) {
         Node& picture = ui::Place(panel, "Picture", {0.5f, 0.6f}, {960, 720});
         ui::Picture(picture, "Story/cut" + std::to_string(n));
         if (HasCaption(n)) {
-            Node& box = ui::Place(panel, "CaptionBox", {0.5f, 0.33f}, {960, 300});
+            Node& box = ui::Place(panel, "CaptionBox", {0.5f, 0.3f}, {960, 300});
             ui::Picture(box, "Story/caption-box");
             Text& caption = ui::Label(box, "Story" + std::to_string(n) + "Text", {0.5f, 0.5f},
-                                      {860, 240}, "", 40, true);
+                                      {840, 240}, "", 46, true);
             caption.setAutoSize(30);
             captions_[n - 1] = &caption;
         }
