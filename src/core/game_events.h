@@ -58,4 +58,7 @@ struct LoadingEnded {
     bool firstLoginToday = false;
 };
 
+// A new company's opening story was finished or skipped: the tutorial's pages begin.
+struct StoryEnded {};
+
 }  // namespace catcorp

@@ -94,6 +94,10 @@ class GameManager {
     int isWorldmapTutorialOpen = 0;
     int CeoProfileImgNo = 0;
 
+    // --- The opening story ---
+    // The cut on show, 1 to 16; the story opens at 1 and goes back to it when it ends.
+    int ActiveStoryCutNo = 1;
+
     // --- Timers of the company ---
     DateTime LastCollectTime;
     float CoinTimer = 0;

@@ -1,6 +1,6 @@
 """Pieces of the other screens: the CEO's messenger pictures, the messenger's chat skin, the
 catch-the-thief mini-game, the rewarded-advert TV cat, attendance stamps and the opening
-story's seven picture panels."""
+story's seven picture panels with its exclamation mark and caption slip."""
 import random
 
 from svg import *  # noqa: F401,F403
@@ -126,6 +126,11 @@ def check_mark():
 
 # ---------------------------------------------------------------- the opening story
 
+def story_ground(y, fill, W=960, H=720, r=40):
+    """The ground of a story picture: a band to its bottom edge, rounded with the picture's corners."""
+    return path(f"M0,{y} L{W},{y} L{W},{H - r} A{r},{r} 0 0 1 {W - r},{H} L{r},{H} A{r},{r} 0 0 1 0,{H - r} Z", fill=fill)
+
+
 def story_panel(n):
     W, H = 960, 720
     d = Defs()
@@ -135,14 +140,14 @@ def story_panel(n):
     if n == 1:  # sunrise over a tiny empty office building
         out += [circle(W / 2, 460, 180, fill="#FFE9A0"), circle(W / 2, 460, 130, fill=BUTTER)]
         out += world.cloud(220, 180, 1.2) + world.cloud(760, 140, 1.0)
-        out += [rect(0, 520, W, 200, 0, fill="#A6DB94")]
+        out += [story_ground(520, "#A6DB94")]
         out += [rect(400, 300, 160, 240, 16, fill="#FFE3C2", stroke="#E8B98C", stroke_width=6),
                 path("M380,306 L480,230 L580,306 Z", fill=CORAL, stroke=CORAL_LIP, stroke_width=6, stroke_linejoin="round")]
         for r in range(3):
             for c in range(2):
                 out.append(rect(424 + c * 64, 330 + r * 64, 48, 44, 8, fill="#E0D8CC"))
     elif n == 2:  # the new CEO arrives with a briefcase
-        out += [rect(0, 540, W, 180, 0, fill="#F3D9B8")]
+        out += [story_ground(540, "#F3D9B8")]
         out += world.round_tree(140, 560, 300, "#8FD0A8", SAGE) + world.round_tree(830, 560, 260, "#8FD0A8", SAGE)
         out += [rect(390, 380, 180, 180, 70, fill="#4F4A6A"), path("M450,384 L480,430 L510,384 Z", fill=PAPER), path("M476,400 L484,400 L490,470 L480,478 L470,470 Z", fill=CORAL)]
         out += cards.cat_head(480, 300, 96, fur=PAPER)
@@ -170,7 +175,7 @@ def story_panel(n):
         out += [tr(W / 2, 300, g(*world.desk_top_and_panel(t, 100)), s=2.4)]
         out += [heart(700, 200, 26, fill=CORAL), heart(760, 150, 16, fill=BLUSH)]
     else:  # the company grows: coins and a happy team
-        out += [rect(0, 560, W, 160, 0, fill="#A6DB94")]
+        out += [story_ground(560, "#A6DB94")]
         for x, fur in ((260, "#F2B47A"), (480, PAPER), (700, "#9C9CA8")):
             out += cards.cat_head(x, 420, 90, fur=fur)
         for x, y in ((160, 160), (300, 110), (480, 80), (660, 110), (800, 160)):
@@ -178,6 +183,26 @@ def story_panel(n):
         out += [sparkle(120, 300, 22, fill=BUTTER), sparkle(860, 300, 22, fill=BUTTER)]
     out.append(rect(6, 6, W - 12, H - 12, 36, fill="none", stroke=PAPER, stroke_width=12))
     return out, d
+
+
+def story_exclamation():
+    """The CEO's "!" over panel 4, shown a moment after the empty floor sinks in."""
+    out = []
+    for dy, fill, opacity in ((8, INK, 0.18), (0, CORAL, 1.0)):
+        out += [path(f"M36,{20 + dy} Q60,{8 + dy} 84,{20 + dy} L74,{130 + dy} Q60,{140 + dy} 46,{130 + dy} Z",
+                     fill=fill, fill_opacity=opacity, stroke=CORAL_LIP if dy == 0 else "none", stroke_width=6,
+                     stroke_linejoin="round"),
+                circle(60, 168 + dy, 18, fill=fill, fill_opacity=opacity, stroke=CORAL_LIP if dy == 0 else "none", stroke_width=6)]
+    out += [path("M50,36 L54,82", fill="none", stroke=PAPER, stroke_width=8, stroke_linecap="round",
+                 stroke_opacity=0.6)]
+    return out
+
+
+def story_caption_box():
+    """The paper slip under a story picture that its captions are written on."""
+    W, H = 960, 300
+    return [rect(6, 14, W - 12, H - 20, 40, fill=INK, fill_opacity=0.15),
+            rect(6, 6, W - 12, H - 20, 40, fill=PAPER, stroke=BISCUIT, stroke_width=6)] + cards.paw(900, 236, 56, BISCUIT, 0.7)
 
 
 def make():
@@ -197,6 +222,8 @@ def make():
     for n in range(1, 8):
         body, d = story_panel(n)
         write(f"Story/cut{n}", 960, 720, body, defs=d)
+    write("Story/exclamation", 120, 200, story_exclamation())
+    write("Story/caption-box", 960, 300, story_caption_box())
 
 
 if __name__ == "__main__":
