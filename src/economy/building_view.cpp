@@ -10,7 +10,9 @@
 #include "platform/scene/sprite.h"
 #include "shell/camera_drag.h"
 #include "shell/camera_zoom.h"
+#include "shell/dialog_stack.h"
 #include "shell/frame_step.h"
+#include "shell/play_screen.h"
 
 namespace catcorp {
 namespace {
@@ -26,6 +28,19 @@ float BuildingOffset(const std::string& where) {
         return 89.7f;
     if (where == "space")
         return 119.7f;
+    return 0.0f;
+}
+
+// Where the camera stands when it comes back to a building from a full-screen panel.
+float ReturnOffset(const std::string& where) {
+    if (where == "jungle")
+        return 29.7f;
+    if (where == "sea")
+        return 60.0f;
+    if (where == "forest")
+        return 90.0f;
+    if (where == "space")
+        return 120.0f;
     return 0.0f;
 }
 
@@ -89,6 +104,7 @@ void BuildingView::refresh() {
 }
 
 void BuildingView::CameraZoomClick() {
+    ctx_.dialogs.BtnClickBlock();
     GameManager& gm = ctx_.gm;
     const float offset = BuildingOffset(gm.WhereMap);
     Camera& camera = ctx_.engine.camera();
@@ -109,6 +125,15 @@ void BuildingView::CameraZoomClick() {
         gm.CameraCondition = 0;
         camera.setPosition(Vec3{offset, 0.0f, -10.0f});
     }
+    // The zoom button shows the way back.
+    ctx_.view.Refresh(PlayScreen::kName);
+}
+
+void BuildingView::ReturnScreen() {
+    ctx_.dialogs.BtnClickBlock();
+    ctx_.gm.CameraCondition = 1;
+    CameraZoomClick();
+    ctx_.engine.camera().setPosition(Vec3{ReturnOffset(ctx_.gm.WhereMap), -0.3f, -10.0f});
 }
 
 }  // namespace catcorp

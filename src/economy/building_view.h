@@ -31,6 +31,9 @@ class BuildingView final : public Panel {
 
     // The zoom toggle between the whole building (CameraCondition 0) and its floors (2).
     void CameraZoomClick();
+    // Back from a full-screen panel (the store, the collection book, the CEO room): the whole
+    // building of WhereMap, zoomed out.
+    void ReturnScreen();
     // The camera's drag over the floors; null until built.
     CameraDrag* cameraDrag() const { return cameraDrag_.get(); }
 
