@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "economy/tables/buildings.h"
 #include "platform/engine.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/node.h"
@@ -18,31 +19,6 @@ namespace catcorp {
 namespace {
 
 constexpr int kFloorsShown = 6;
-
-float BuildingOffset(const std::string& where) {
-    if (where == "jungle")
-        return 29.7f;
-    if (where == "sea")
-        return 59.7f;
-    if (where == "forest")
-        return 89.7f;
-    if (where == "space")
-        return 119.7f;
-    return 0.0f;
-}
-
-// Where the camera stands when it comes back to a building from a full-screen panel.
-float ReturnOffset(const std::string& where) {
-    if (where == "jungle")
-        return 29.7f;
-    if (where == "sea")
-        return 60.0f;
-    if (where == "forest")
-        return 90.0f;
-    if (where == "space")
-        return 120.0f;
-    return 0.0f;
-}
 
 }  // namespace
 
@@ -106,7 +82,7 @@ void BuildingView::refresh() {
 void BuildingView::CameraZoomClick() {
     ctx_.dialogs.BtnClickBlock();
     GameManager& gm = ctx_.gm;
-    const float offset = BuildingOffset(gm.WhereMap);
+    const float offset = BuildingAt(gm.WhereMap).zoomX;
     Camera& camera = ctx_.engine.camera();
     if (gm.CameraCondition == 0) {
         windows_->setActive(false);
@@ -133,7 +109,7 @@ void BuildingView::ReturnScreen() {
     ctx_.dialogs.BtnClickBlock();
     ctx_.gm.CameraCondition = 1;
     CameraZoomClick();
-    ctx_.engine.camera().setPosition(Vec3{ReturnOffset(ctx_.gm.WhereMap), -0.3f, -10.0f});
+    ctx_.engine.camera().setPosition(Vec3{BuildingAt(ctx_.gm.WhereMap).returnX, -0.3f, -10.0f});
 }
 
 }  // namespace catcorp
