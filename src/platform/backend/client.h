@@ -21,9 +21,8 @@
 namespace catcorp::backend {
 
 struct ClientOptions {
-    // Requests in flight at once. Each worker keeps its own connection to an HTTP server, and
-    // the server gives each open connection a thread: two keep a save and a login or function
-    // call from waiting on each other without holding more of the server than that.
+    // Requests in flight at once. Each worker keeps its own connection to an HTTP server: two
+    // keep a save and a login or function call from waiting on each other.
     int workers = 2;
     BackoffOptions backoff;
     std::uint64_t seed = 1;
