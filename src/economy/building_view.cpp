@@ -85,4 +85,8 @@ void BuildingView::CameraZoomClick() {
     }
 }
 
+void BuildingView::SetExteriorShown(bool shown) {
+    exterior_->setActive(shown && ctx_.gm.CameraCondition == 0);
+}
+
 }  // namespace catcorp

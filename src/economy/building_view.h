@@ -24,6 +24,9 @@ class BuildingView final : public Panel {
 
     // The zoom toggle between the whole building (CameraCondition 0) and its floors (2).
     void CameraZoomClick();
+    // The exterior over the window fronts, hidden while a collection is settled. It is only
+    // ever seen from outside: zoomed in on the floors it stays hidden whatever is asked.
+    void SetExteriorShown(bool shown);
 
   private:
     Node* world_ = nullptr;

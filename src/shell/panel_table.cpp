@@ -8,6 +8,9 @@
 #include "core/sign_in_dialog.h"
 #include "core/terms_dialog.h"
 #include "economy/building_view.h"
+#include "economy/calculate_dialog.h"
+#include "economy/coin_collect_panel.h"
+#include "economy/reward_animation.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
 #include "shell/story_panel.h"
@@ -26,7 +29,11 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     std::vector<std::unique_ptr<Panel>> panels;
     Add<BuildingView>(panels, context);
     Add<PlayScreen>(panels, context);
+    // Over the play screen: the count-up flies to its top bar.
+    Add<CoinCollectPanel>(panels, context);
+    Add<CalculateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
+    Add<RewardAnimation>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);
     Add<StoryPanel>(panels, context);

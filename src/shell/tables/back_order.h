@@ -11,6 +11,7 @@ namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
     "SettingsPanel",
+    "CalculateModal",
     "MergeDialog",
     "ErrorModal",
 };
