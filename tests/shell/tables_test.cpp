@@ -3,6 +3,7 @@
 
 #include "table_check.h"
 
+#include "economy/tables/reward_effects.h"
 #include "shell/tables/play_buttons.h"
 
 namespace catcorp::testing {
@@ -21,6 +22,14 @@ TEST(ShellTables, PlayScreenButtonsAndCounters) {
         sprites.emplace_back(c.icon);
     }
     ExpectLocalisedAndDrawn(keys, sprites);
+}
+
+TEST(ShellTables, RewardEffects) {
+    std::vector<std::string> sprites;
+    for (const RewardEffect& e : kRewardEffects) {
+        sprites.emplace_back(e.picture);
+    }
+    ExpectLocalisedAndDrawn({}, sprites);
 }
 
 }  // namespace
