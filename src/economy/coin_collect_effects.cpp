@@ -118,7 +118,8 @@ void CoinCollectEffects::shower(Tweener& tweens, const Effect& effect) {
     for (int i = 0; i < count; ++i) {
         Node& coin = *effect.pieces[static_cast<std::size_t>(i)];
         const float x = kScreenArea.x + kScreenArea.w * Scatter(i, 3);
-        const Vec2 top{x, 1990.0f + 120.0f * Scatter(i, 4)};
+        // From just below the top bar, so the bar's numbers stay clear.
+        const Vec2 top{x, 1700.0f + 60.0f * Scatter(i, 4)};
         const Vec2 bottom{x + 60.0f * (Scatter(i, 5) - 0.5f), 260.0f + 500.0f * Scatter(i, 6)};
         coin.setActive(true);
         coin.setPosition(top);
