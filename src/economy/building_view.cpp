@@ -112,4 +112,8 @@ void BuildingView::ReturnScreen() {
     ctx_.engine.camera().setPosition(Vec3{BuildingAt(ctx_.gm.WhereMap).returnX, -0.3f, -10.0f});
 }
 
+void BuildingView::SetExteriorShown(bool shown) {
+    exterior_->setActive(shown && ctx_.gm.CameraCondition == 0);
+}
+
 }  // namespace catcorp

@@ -36,6 +36,9 @@ class BuildingView final : public Panel {
     void ReturnScreen();
     // The camera's drag over the floors; null until built.
     CameraDrag* cameraDrag() const { return cameraDrag_.get(); }
+    // The exterior over the window fronts, hidden while a collection is settled. It is only
+    // ever seen from outside: zoomed in on the floors it stays hidden whatever is asked.
+    void SetExteriorShown(bool shown);
 
   private:
     Node* world_ = nullptr;

@@ -9,6 +9,9 @@
 #include "core/terms_dialog.h"
 #include "economy/building_view.h"
 #include "shell/menu_dialog.h"
+#include "economy/calculate_dialog.h"
+#include "economy/coin_collect_panel.h"
+#include "economy/reward_animation.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
 #include "shell/story_panel.h"
@@ -28,7 +31,11 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<BuildingView>(panels, context);
     Add<PlayScreen>(panels, context);
     Add<MenuDialog>(panels, context);
+    // Over the play screen: the count-up flies to its top bar.
+    Add<CoinCollectPanel>(panels, context);
+    Add<CalculateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
+    Add<RewardAnimation>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);
     Add<StoryPanel>(panels, context);

@@ -5,6 +5,8 @@
 #include "core/game_manager.h"
 #include "core/ui_kit.h"
 #include "economy/building_view.h"
+#include "economy/collect_button.h"
+#include "platform/engine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/node.h"
@@ -21,7 +23,7 @@ PlayScreen::~PlayScreen() = default;
 void PlayScreen::build(Node& parent) {
     // The play screen's parts sit right on the interface root (Canvas/Game/CollectBtn), where
     // the other screens look for them.
-    topBar_ = std::make_unique<TopBar>(ctx_.gm, parent);
+    topBar_ = std::make_unique<TopBar>(ctx_.gm, ctx_.engine.loop(), parent);
     nodes_.push_back(&topBar_->node());
     for (const PlayButton& b : kPlayButtons) {
         Button& button =
@@ -40,6 +42,9 @@ void PlayScreen::build(Node& parent) {
         if (b.action == PlayAction::Zoom) {
             zoomPicture_ = button.node().get<Image>();
         }
+        if (b.action == PlayAction::Collect) {
+            coin_ = &AttachCoin(ctx_, button);
+        }
         nodes_.push_back(&button.node());
     }
     setShown(false);
@@ -54,6 +59,8 @@ void PlayScreen::setShown(bool shown) {
 
 void PlayScreen::refresh() {
     topBar_->refresh();
+    // A cool-down rebuilt after a start or a resume greys the button at once.
+    coin_->update(0);
     zoomPicture_->setResource(ctx_.gm.CameraCondition == 0 ? "Common/btn-screen03"
                                                            : "Common/btn-screen01");
 }
@@ -67,9 +74,11 @@ void PlayScreen::press(PlayAction action) {
             ctx_.buttons.ZoomBtnClick();
             refresh();
             break;
-        // The collect, shop and mini-game screens come with their own features; until then
-        // their buttons are shown but do nothing.
         case PlayAction::Collect:
+            coin_->Calculate();
+            break;
+        // The shop and mini-game screens come with their own features; until then their
+        // buttons are shown but do nothing.
         case PlayAction::Shop:
         case PlayAction::MiniGame:
             break;

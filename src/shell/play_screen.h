@@ -11,6 +11,7 @@
 
 namespace catcorp {
 
+class Coin;
 class Image;
 class TopBar;
 
@@ -31,6 +32,7 @@ class PlayScreen final : public Panel {
     std::unique_ptr<TopBar> topBar_;
     std::vector<Node*> nodes_;
     Image* zoomPicture_ = nullptr;
+    Coin* coin_ = nullptr;
     bool shown_ = false;
 };
 

@@ -8,15 +8,19 @@
 
 namespace catcorp {
 
+class CoinStatusMove;
 class GameManager;
+class MainLoop;
 class Node;
 class Text;
 
 class TopBar {
   public:
-    TopBar(GameManager& game, Node& parent);
+    TopBar(GameManager& game, MainLoop& loop, Node& parent);
     Node& node() { return *bar_; }
     void refresh();
+    // The coin counter's move out of the bar while a collection counts up.
+    CoinStatusMove& coinStatus() { return *coinMove_; }
 
   private:
     GameManager& gm_;
@@ -26,6 +30,7 @@ class TopBar {
     Text* can_ = nullptr;
     Text* level_ = nullptr;
     Text* name_ = nullptr;
+    CoinStatusMove* coinMove_ = nullptr;
     Subscriptions subscriptions_;
 };
 

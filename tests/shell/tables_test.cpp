@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "economy/tables/reward_effects.h"
 #include "shell/tables/play_buttons.h"
 #include "shell/tables/story_cuts.h"
 
@@ -45,6 +46,14 @@ TEST(ShellTables, StoryCutsReadExistingCaptionsOnPanelsThatHaveThem) {
         sprites.push_back("Story/cut" + std::to_string(n));
     }
     ExpectLocalisedAndDrawn(keys, sprites);
+}
+
+TEST(ShellTables, RewardEffects) {
+    std::vector<std::string> sprites;
+    for (const RewardEffect& e : kRewardEffects) {
+        sprites.emplace_back(e.picture);
+    }
+    ExpectLocalisedAndDrawn({}, sprites);
 }
 
 }  // namespace

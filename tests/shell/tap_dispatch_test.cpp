@@ -14,10 +14,10 @@ namespace {
 class TapDispatchTest : public ShellTest {
   protected:
     TapDispatchTest() {
-        // Two desks side by side, in front of the building.
+        // Two desks side by side in front of the building, clear of the play screen's buttons.
         for (int i = 0; i < 2; ++i) {
             Node& desk = engine->scene().world().createChild("Desk" + std::to_string(i));
-            desk.setPosition(Vec3{-2.0f + 4.0f * static_cast<float>(i), -9.0f, -1.0f});
+            desk.setPosition(Vec3{-2.0f + 4.0f * static_cast<float>(i), -3.0f, -1.0f});
             desk.add<BoxCollider2D>(Vec2{1.5f, 1.0f});
             desk.setTag("Arrange");
         }

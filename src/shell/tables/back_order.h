@@ -10,7 +10,13 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
-    "MenuPanel", "SettingsPanel", "MergeDialog", "ShortCoinModal", "ShortDiaModal", "ErrorModal",
+    "MenuPanel",
+    "SettingsPanel",
+    "CalculateModal",
+    "MergeDialog",
+    "ShortCoinModal",
+    "ShortDiaModal",
+    "ErrorModal",
 };
 
 }  // namespace catcorp
