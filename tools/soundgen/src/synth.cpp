@@ -140,7 +140,7 @@ const std::map<std::string, std::pair<double, DrumMaker>>& drumKit() {
         {"kick",
          {0.5,
           [](std::vector<float>& s) {
-              addTone(s, {170, 48, 0.03}, 1.0, 0.25);
+              addTone(s, {170, 48, 0.03}, 0.6, 0.25);
               addNoise(s, FilterMode::LowPass, 3000, 0.7, 0.35, decaying(0.004), 11);
           }}},
         {"snare",
