@@ -39,7 +39,7 @@ GameManager::GameManager(GameServices services)
         std::make_unique<SoundEffectPlayer>(services_.audio, services_.loop, kEffectChannel2);
     SoundEffectPlayer3 =
         std::make_unique<SoundEffectPlayer>(services_.audio, services_.loop, kEffectChannel3);
-    ApplySoundSwitches();
+    applySoundSwitches();
     // The main building's track greets the player when the play screen first shows.
     musicOnPlayScreen_ =
         events_.subscribe<LoadingEnded>([this](const LoadingEnded&) { MainBGM->MainBGMPlay(); });
@@ -49,20 +49,20 @@ GameManager::~GameManager() {
     *alive_ = false;
 }
 
-void GameManager::ApplySoundSwitches() {
-    MainBGM->SetActive(isBGMPlaying);
+void GameManager::applySoundSwitches() {
+    MainBGM->setActive(isBGMPlaying);
     for (SoundEffectPlayer* player :
          {SoundEffectPlayer_.get(), SoundEffectPlayer2.get(), SoundEffectPlayer3.get()}) {
-        player->SetEnabled(isSEPlaying);
+        player->setEnabled(isSEPlaying);
     }
     if (services_.audio != nullptr) {
         services_.audio->setEffectsEnabled(isSEPlaying);
     }
 }
 
-void GameManager::AccountSet() {
+void GameManager::accountSet() {
     // The switches of the account just set, before anyone hears of it.
-    ApplySoundSwitches();
+    applySoundSwitches();
     events_.emit(AccountLoaded{});
 }
 
@@ -121,7 +121,7 @@ bool GameManager::StartDataInit() {
     DataNo = 0;
     WhereMap = "main";
     isModal = false;
-    AccountSet();
+    accountSet();
 
     for (const char* code : {"15_1", "16_1", "12_1", "1_1"}) {
         ItemEquip.emplace_back("true");
@@ -168,7 +168,7 @@ void GameManager::FirstAccess() {
     CatDataSave();
     NormalClassGachaTicket += kFirstAccessNormalTickets;
     SetUserData();
-    AccountSet();
+    accountSet();
 }
 
 void GameManager::NormalAccess() {

@@ -106,7 +106,7 @@ class GameManager {
     // three effect players. Runs whenever the account is set (the login's reset, a stored
     // company loaded, a new company); the settings call it after changing isBGMPlaying or
     // isSEPlaying.
-    void ApplySoundSwitches();
+    void applySoundSwitches();
 
     // --- One-time tutorial pages (0/1) ---
     int isCeoroomTutorialOpen = 0;
@@ -280,7 +280,7 @@ class GameManager {
 
   private:
     // The account was set as a whole: its sound switches apply, and AccountLoaded is told.
-    void AccountSet();
+    void accountSet();
     void ResendUnsaved(const std::set<std::string>& sentNow);
     void WriteLocalFile(const char* fileName, const std::string& text);
 

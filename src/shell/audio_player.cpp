@@ -63,7 +63,7 @@ void AudioPlayer::playBuildingTrack(std::string_view whereMap) {
     MainBGMPlay();
 }
 
-void AudioPlayer::SetActive(bool active) {
+void AudioPlayer::setActive(bool active) {
     active_ = active;
     if (output_ != nullptr) {
         output_->setMusicEnabled(active);

@@ -39,8 +39,8 @@ class AudioPlayer {
     void playBuildingTrack(std::string_view whereMap);
 
     // Shows or hides the player: hidden silences the music where it is.
-    void SetActive(bool active);
-    bool activeSelf() const { return active_; }
+    void setActive(bool active);
+    bool active() const { return active_; }
 
     // The track last set ("" before any).
     const std::string& clip() const { return clip_; }

@@ -47,7 +47,7 @@ void SoundEffectPlayer::playLater(double seconds, std::string_view name) {
     later_.push_back(loop_->after(seconds, [this, clip = std::string(name)] { SEPlay(clip); }));
 }
 
-void SoundEffectPlayer::SetEnabled(bool enabled) {
+void SoundEffectPlayer::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled && output_ != nullptr) {
         output_->stopEffect(channel_);

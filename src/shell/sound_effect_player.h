@@ -64,7 +64,7 @@ class SoundEffectPlayer {
     void ClockSound();
 
     // Enabled or disabled by the effects switch; disabling stops what plays.
-    void SetEnabled(bool enabled);
+    void setEnabled(bool enabled);
     bool enabled() const { return enabled_; }
     int channel() const { return channel_; }
 

@@ -169,9 +169,9 @@ TEST(SoundPlayers, TheSwitchesSilenceTheMusicInItsPlaceAndDisableTheEffects) {
     gm.MainBGM->ForestBGMPlay();
     gm.isBGMPlaying = false;
     gm.isSEPlaying = false;
-    gm.ApplySoundSwitches();
+    gm.applySoundSwitches();
     EXPECT_FALSE(game.audio.musicEnabled());
-    EXPECT_FALSE(gm.MainBGM->activeSelf());
+    EXPECT_FALSE(gm.MainBGM->active());
     EXPECT_EQ(game.audio.currentMusic(), "ForestBGM");  // not stopped: it keeps its place
     gm.SoundEffectPlayer_->CashSound();
     gm.SoundEffectPlayer3->Cat1Sound();
@@ -180,7 +180,7 @@ TEST(SoundPlayers, TheSwitchesSilenceTheMusicInItsPlaceAndDisableTheEffects) {
 
     gm.isBGMPlaying = true;
     gm.isSEPlaying = true;
-    gm.ApplySoundSwitches();
+    gm.applySoundSwitches();
     EXPECT_TRUE(game.audio.musicEnabled());
     EXPECT_EQ(game.audio.currentMusic(), "ForestBGM");
     gm.SoundEffectPlayer3->Cat1Sound();
@@ -209,19 +209,19 @@ TEST(SoundPlayers, WithoutAnOutputThePlayersAreQuiet) {
     gm.SoundEffectPlayer_->CashSound();
     gm.SoundEffectPlayer2->PremiumCardSound1();
     gm.isSEPlaying = false;
-    gm.ApplySoundSwitches();
+    gm.applySoundSwitches();
     EXPECT_EQ(gm.MainBGM->clip(), "SeaBGM");
 }
 
 TEST_F(ShellTest, TheDialogsClickOnTheInterfacesEffectPlayer) {
     gm->isSEPlaying = false;
-    gm->ApplySoundSwitches();
+    gm->applySoundSwitches();
     ASSERT_TRUE(dialogs().open(SettingsDialog::kName));
     ASSERT_TRUE(dialogs().close(SettingsDialog::kName));
     EXPECT_EQ(effects("Click1") + effects("Click2"), 0);
 
     gm->isSEPlaying = true;
-    gm->ApplySoundSwitches();
+    gm->applySoundSwitches();
     play("wait 0.2s");
     ASSERT_TRUE(dialogs().open(SettingsDialog::kName));
     ASSERT_EQ(effects("Click1"), 1);
