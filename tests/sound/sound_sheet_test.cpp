@@ -28,7 +28,7 @@ sound Tune music   # a comment
   tempo 90
   bars 1
   voice keys octave 1
-    | C4:1 [ F#3:0.5 r:0.5 ]x2 Bb3+D4:1/3@0.5
+    | C4:1 [ F#3:0.5 r:0.5 ]x2 Bb3+D4:1/3@0.5 r:2/3
   drums kit 0.25
     kick x.X.
 )",
@@ -49,7 +49,7 @@ sound Tune music   # a comment
     EXPECT_DOUBLE_EQ(notes[4].startBeat, 3.0);
     EXPECT_DOUBLE_EQ(notes[4].lengthBeats, 1.0 / 3.0);
     EXPECT_DOUBLE_EQ(notes[4].velocity, 0.5);
-    EXPECT_NEAR(s.voices[0].lengthBeats, 3 + 1.0 / 3.0, 1e-12);
+    EXPECT_NEAR(s.voices[0].lengthBeats, 4.0, 1e-12);
     const auto& hits = s.voices[1].notes;
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[1].piece, "kick");
@@ -70,6 +70,8 @@ TEST(SoundSheet, FaultsNameTheFileAndTheLine) {
         {"sound A effect\n  drums keys 0.25\n    kick x\n", "is not a drum kit"},
         {"sound A effect\n  drums kit 0.25\n    kick x?\n", "sheet.txt:3: '?' in a drum line"},
         {"sound A music\n  voice keys\n    C4:1\n", "sheet.txt:1: a music track needs"},
+        {"sound A music\n  bars 1\n  voice keys\n    C4:1 D4:2\n",
+         "sheet.txt:3: the voice lasts 3.000000 beats, which does not go into"},
         {"sound A effect\n  echo 1 0.99 0.5\n", "sheet.txt:2: echo takes"},
         {"instrument keys\n", "sheet.txt:1: instrument 'keys' is defined already"},
         {"tempo 90\n", "sheet.txt:1: 'tempo' outside"},

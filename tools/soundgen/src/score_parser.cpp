@@ -612,6 +612,15 @@ bool checkScore(const Score& score, std::string& error) {
                 error = v.where + ": no instrument named '" + v.instrument + "'";
                 return false;
             }
+            // A voice that does not fill the loop a whole number of times has lost or gained
+            // a beat somewhere.
+            const double turns = s.lengthBeats / v.lengthBeats;
+            if (s.kind == SoundKind::Music && std::abs(turns - std::round(turns)) > 1e-6) {
+                error = v.where + ": the voice lasts " + std::to_string(v.lengthBeats) +
+                        " beats, which does not go into the loop's " +
+                        std::to_string(s.lengthBeats) + " beats";
+                return false;
+            }
             const bool drumVoice = !v.notes.empty() && !v.notes.front().piece.empty();
             if (drumVoice != it->second.kit) {
                 error = v.where + ": '" + v.instrument + "' " +
