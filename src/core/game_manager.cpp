@@ -8,14 +8,22 @@
 #include "core/preference_keys.h"
 #include "core/quit_stamp.h"
 #include "core/server_login.h"
+#include "platform/audio.h"
 #include "platform/backend_client.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "shell/audio_player.h"
+#include "shell/sound_effect_player.h"
 
 namespace catcorp {
 namespace {
 
 constexpr const char* kLog = "game";
+
+// The output channels of the three effect players: each cuts only its own effect.
+constexpr int kEffectChannel1 = 0;
+constexpr int kEffectChannel2 = 1;
+constexpr int kEffectChannel3 = 2;
 
 }  // namespace
 
@@ -24,10 +32,38 @@ GameManager::GameManager(GameServices services)
       view_(services_.view != nullptr ? services_.view : &noScreens_),
       alive_(std::make_shared<bool>(true)) {
     account::SetNewCompanyValues(*this);
+    MainBGM = std::make_unique<AudioPlayer>(services_.audio);
+    SoundEffectPlayer_ =
+        std::make_unique<SoundEffectPlayer>(services_.audio, services_.loop, kEffectChannel1);
+    SoundEffectPlayer2 =
+        std::make_unique<SoundEffectPlayer>(services_.audio, services_.loop, kEffectChannel2);
+    SoundEffectPlayer3 =
+        std::make_unique<SoundEffectPlayer>(services_.audio, services_.loop, kEffectChannel3);
+    applySoundSwitches();
+    // The main building's track greets the player when the play screen first shows.
+    musicOnPlayScreen_ =
+        events_.subscribe<LoadingEnded>([this](const LoadingEnded&) { MainBGM->MainBGMPlay(); });
 }
 
 GameManager::~GameManager() {
     *alive_ = false;
+}
+
+void GameManager::applySoundSwitches() {
+    MainBGM->setActive(isBGMPlaying);
+    for (SoundEffectPlayer* player :
+         {SoundEffectPlayer_.get(), SoundEffectPlayer2.get(), SoundEffectPlayer3.get()}) {
+        player->setEnabled(isSEPlaying);
+    }
+    if (services_.audio != nullptr) {
+        services_.audio->setEffectsEnabled(isSEPlaying);
+    }
+}
+
+void GameManager::accountSet() {
+    // The switches of the account just set, before anyone hears of it.
+    applySoundSwitches();
+    events_.emit(AccountLoaded{});
 }
 
 // ---------------------------------------------------------------- records
@@ -85,7 +121,7 @@ bool GameManager::StartDataInit() {
     DataNo = 0;
     WhereMap = "main";
     isModal = false;
-    events_.emit(AccountLoaded{});
+    accountSet();
 
     for (const char* code : {"15_1", "16_1", "12_1", "1_1"}) {
         ItemEquip.emplace_back("true");
@@ -132,7 +168,7 @@ void GameManager::FirstAccess() {
     CatDataSave();
     NormalClassGachaTicket += kFirstAccessNormalTickets;
     SetUserData();
-    events_.emit(AccountLoaded{});
+    accountSet();
 }
 
 void GameManager::NormalAccess() {

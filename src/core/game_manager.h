@@ -26,8 +26,12 @@
 
 namespace catcorp {
 
+class AudioOutput;
+class AudioPlayer;
 class Clock;
+class MainLoop;
 class ServerLogin;
+class SoundEffectPlayer;
 namespace backend {
 class BackendClient;
 }
@@ -42,6 +46,10 @@ struct GameServices {
     GameView* view = nullptr;
     AccountSignIn* accountSignIn = nullptr;
     DeviceFacts device;
+    // The sound device and the game loop that times the effects' later clips. Without an
+    // output the music and effect players are quiet.
+    AudioOutput* audio = nullptr;
+    MainLoop* loop = nullptr;
 };
 
 class GameManager {
@@ -87,6 +95,18 @@ class GameManager {
     std::string isPrivacyCheck;
     std::string isUserCheck;
     int LanguageNumebr = 0;
+
+    // --- Sound: the music player and three effect players, each on its own output ---
+    // Made with the GameManager and never null: with no audio output they are quiet.
+    std::unique_ptr<AudioPlayer> MainBGM;
+    std::unique_ptr<SoundEffectPlayer> SoundEffectPlayer_;  // the interface's clicks
+    std::unique_ptr<SoundEffectPlayer> SoundEffectPlayer2;
+    std::unique_ptr<SoundEffectPlayer> SoundEffectPlayer3;
+    // Music off hides MainBGM (silent, the track keeps its place); effects off disables the
+    // three effect players. Runs whenever the account is set (the login's reset, a stored
+    // company loaded, a new company); the settings call it after changing isBGMPlaying or
+    // isSEPlaying.
+    void applySoundSwitches();
 
     // --- One-time tutorial pages (0/1) ---
     int isCeoroomTutorialOpen = 0;
@@ -324,6 +344,8 @@ class GameManager {
     EventBus& events() { return events_; }
 
   private:
+    // The account was set as a whole: its sound switches apply, and AccountLoaded is told.
+    void accountSet();
     void ResendUnsaved(const std::set<std::string>& sentNow);
     void WriteLocalFile(const char* fileName, const std::string& text);
 
@@ -336,6 +358,7 @@ class GameManager {
     std::map<std::string, std::uint64_t> writeGeneration_;
     bool startDataInitDone_ = false;
     TrustedTime trustedTime_;
+    EventBus::Subscription musicOnPlayScreen_;
 };
 
 }  // namespace catcorp

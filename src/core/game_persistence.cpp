@@ -46,7 +46,7 @@ bool GameManager::Load() {
     // sync restore them.
     account::LoadFrom(doc.record, *this);
     // The top bar, the settings' switches and the building follow.
-    events_.emit(AccountLoaded{});
+    accountSet();
 
     PreferenceStore* prefs = services_.prefs;
     if (prefs != nullptr) {

@@ -142,6 +142,8 @@ class GameSceneHost final : public Component {
         services.analytics = &analytics_;
         services.clock = &engine_.clock();
         services.accountSignIn = signIn_.get();
+        services.audio = &engine_.audio();
+        services.loop = &engine_.loop();
         DeviceInfo& device = engine_.device();
         services.device = DeviceFacts{device.deviceId(), device.operatingSystem(), device.model(),
                                       device.systemLanguage(), DeviceInfo::appVersion()};

@@ -1,4 +1,5 @@
 #include "economy/building_view.h"
+#include "shell/audio_player.h"
 
 #include <algorithm>
 #include <string>
@@ -109,6 +110,7 @@ void BuildingView::ReturnScreen() {
     ctx_.dialogs.BtnClickBlock();
     ctx_.gm.CameraCondition = 1;
     CameraZoomClick();
+    ctx_.gm.MainBGM->playBuildingTrack(ctx_.gm.WhereMap);
     ctx_.engine.camera().setPosition(Vec3{BuildingAt(ctx_.gm.WhereMap).returnX, -0.3f, -10.0f});
 }
 

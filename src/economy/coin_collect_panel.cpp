@@ -1,4 +1,5 @@
 #include "economy/coin_collect_panel.h"
+#include "shell/sound_effect_player.h"
 
 #include "core/game_manager.h"
 #include "economy/building_view.h"
@@ -52,6 +53,7 @@ void CoinCollectPanel::setShown(bool shown) {
 
 void CoinCollectPanel::start() {
     stop();
+    ctx_.gm.SoundEffectPlayer_->CashUpSound();
     root_->setActive(true);
     const GameManager& gm = ctx_.gm;
     // Zoomed in on the floors (or just back from the world map) the coins fly over the floors;

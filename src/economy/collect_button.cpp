@@ -1,4 +1,5 @@
 #include "economy/collect_button.h"
+#include "shell/sound_effect_player.h"
 
 #include <cmath>
 
@@ -48,6 +49,7 @@ void Coin::Calculate() {
     gm.addCoin();
     gm.LastCollectTime = gm.Now();
     gm.CoinTimer = CooldownSeconds();
+    gm.SoundEffectPlayer_->CashSound();
     update(0);
 }
 

@@ -1,4 +1,5 @@
 #include "economy/reward_animation.h"
+#include "shell/sound_effect_player.h"
 
 #include <string>
 
@@ -63,6 +64,7 @@ void RewardAnimation::setShown(bool shown) {
     }
     root_->setActive(true);
     effect->setActive(true);
+    ctx_.gm.SoundEffectPlayer_->CompanyLevelUpSound();
     // The picture pops, rises a little and fades as the glow turns behind it.
     effect->setScale(0.0f);
     effect->setPosition(Vec2{0, 0});

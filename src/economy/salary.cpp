@@ -11,6 +11,7 @@
 #include "economy/collection.h"
 #include "economy/rounding.h"
 #include "platform/log.h"
+#include "shell/sound_effect_player.h"
 
 namespace catcorp {
 namespace {
@@ -208,6 +209,7 @@ void ServerLogin::UseItemFromServer(const std::string& inputValue) {
     gm_.ItemDataSave();
     gm_.CatDataSave();
     if (!doubler) {
+        gm_.SoundEffectPlayer_->CashSound();
         gm_.ShowCalculateModal(true);
     }
 }

@@ -12,14 +12,13 @@
 #include "platform/scene/node.h"
 #include "shell/message_dialog.h"
 #include "shell/panel_table.h"
+#include "shell/sound_effect_player.h"
 #include "shell/tables/back_order.h"
 
 namespace catcorp {
 namespace {
 
 constexpr const char* kLog = "dialogs";
-// The effect channel of the interface's clicks.
-constexpr int kClickChannel = 0;
 
 }  // namespace
 
@@ -106,7 +105,7 @@ bool DialogStack::reveal(Panel& panel, bool animated) {
     if (animated) {
         BtnClickBlock();
         if (kind == PanelKind::Dialog) {
-            playClick("Click1");
+            ctx_->gm.SoundEffectPlayer_->ClickOPen();
         }
     }
     if (kind == PanelKind::FullScreen && !panel.shown()) {
@@ -137,7 +136,7 @@ bool DialogStack::close(std::string_view name) {
     }
     const PanelKind kind = panel->kind();
     if (kind != PanelKind::Layer) {
-        playClick("Click2");
+        ctx_->gm.SoundEffectPlayer_->ClickClose();
         BtnClickBlock();
     }
     if (Node* box = panel->popTarget()) {
@@ -205,12 +204,6 @@ void DialogStack::syncModal() {
     ctx_->gm.isModal = std::any_of(open_.begin(), open_.end(), [](const Panel* p) {
         return p->kind() == PanelKind::Dialog && p->shown();
     });
-}
-
-void DialogStack::playClick(const char* clip) {
-    if (ctx_->gm.isSEPlaying) {
-        ctx_->engine.audio().playEffect(kClickChannel, clip);
-    }
 }
 
 }  // namespace catcorp

@@ -78,7 +78,6 @@ class DialogStack {
     Panel* need(std::string_view name, const char* verb) const;
     bool reveal(Panel& panel, bool animated);
     void syncModal();
-    void playClick(const char* clip);
 
     PanelContext* ctx_ = nullptr;
     Node* root_ = nullptr;

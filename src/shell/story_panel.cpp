@@ -1,4 +1,5 @@
 #include "shell/story_panel.h"
+#include "shell/sound_effect_player.h"
 
 #include <algorithm>
 #include <string>
@@ -99,7 +100,7 @@ void StoryPanel::ShowCut(int no) {
 }
 
 void StoryPanel::Next() {
-    // The page-turn click joins the input block here once the game's sound effects land.
+    ctx_.gm.SoundEffectPlayer_->ClickOPen();
     ctx_.dialogs.BtnClickBlock();
     if (ctx_.gm.ActiveStoryCutNo >= kStoryCutCount) {
         End();
@@ -109,6 +110,7 @@ void StoryPanel::Next() {
 }
 
 void StoryPanel::Previous() {
+    ctx_.gm.SoundEffectPlayer_->ClickOPen();
     ctx_.dialogs.BtnClickBlock();
     if (ctx_.gm.ActiveStoryCutNo <= 1) {
         return;

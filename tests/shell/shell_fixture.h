@@ -42,6 +42,8 @@ class ShellTest : public ::testing::Test {
         GameServices services;
         services.view = screens.get();
         services.clock = &engine->clock();
+        services.audio = audio;
+        services.loop = &engine->loop();
         gm = std::make_unique<GameManager>(services);
         login = std::make_unique<ServerLogin>(*gm, engine->loop());
         gm->ServerLoginScript = login.get();
