@@ -157,7 +157,7 @@ void GameManager::ShowErrorModal(const std::string& error_txt) {
     view_->ShowMessage(ErrorDialog(error_txt));
 }
 
-void GameManager::OnApplicationQuit() {
+bool GameManager::OnApplicationQuit() {
     if (services_.prefs != nullptr && services_.clock != nullptr) {
         services_.prefs->SetString(prefkeys::sysString,
                                    EncodeQuitStamp(services_.clock->utcNowMs()));
@@ -166,9 +166,12 @@ void GameManager::OnApplicationQuit() {
     if (services_.backend != nullptr) {
         if (!services_.backend->flush(std::chrono::milliseconds(3000))) {
             logError(kLog, std::to_string(services_.backend->pendingWrites()) +
-                               " saves still unacknowledged at quit");
+                               " saves still unacknowledged at quit; they wait on the device "
+                               "for the next start");
+            return false;
         }
     }
+    return true;
 }
 
 void GameManager::GameEnd() {

@@ -250,7 +250,9 @@ class GameManager {
     void ShowErrorModal(const std::string& error_txt);
 
     // --- Lifecycle ---
-    void OnApplicationQuit();
+    // The quit stamp, then a last chance for the saves to land. False when some still wait
+    // (they are sent at the next start).
+    bool OnApplicationQuit();
     void GameEnd();
 
     GameServices& services() { return services_; }

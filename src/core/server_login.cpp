@@ -207,6 +207,7 @@ void ServerLogin::OnLoginSuccess(const std::string& playerId) {
         if (userDataApplied_) {
             TimeSync();
         } else {
+            savesWaitStart_ = loop_.time();
             GetUserData();
         }
     });
@@ -215,6 +216,18 @@ void ServerLogin::OnLoginSuccess(const std::string& playerId) {
 void ServerLogin::GetUserData() {
     stage_ = Stage::FetchingUserData;
     backend::BackendClient* client = gm_.services().backend;
+    // Saves an earlier run left in the journal are on their way first: only once they have
+    // landed is the server's copy the whole truth about the company.
+    if (client->pendingWrites() > 0) {
+        if (loop_.time() - savesWaitStart_ > kJournalWaitSeconds) {
+            logError(kLog, std::to_string(client->pendingWrites()) +
+                               " earlier save(s) did not reach the server; the road waits");
+            ShowLoadingFailure(Retry::UserData, "loading_failed_saves");
+            return;
+        }
+        After(0.1, [this] { GetUserData(); });
+        return;
+    }
     client->readAllUserData(
         Guard(alive_, [this](const backend::UserData& data) { ApplyUserData(data); }),
         Guard(alive_, [this](const backend::Error& error) {
@@ -349,6 +362,7 @@ void ServerLogin::RestartBtnClick() {
             if (userDataApplied_) {
                 TimeSync();
             } else {
+                savesWaitStart_ = loop_.time();
                 GetUserData();
             }
             break;
