@@ -112,27 +112,38 @@ void GameManager::FirstAccess() {
     MapOpenCount = 0;
     KakaoChatAvailableCount = 0;
 
-    CatData starter;  // normal 1, level 1, resting, relation "0-0-0", no item
-    starter.CatId = 0;
-    roster::Append(*this, starter, roster::kStarterLabel);
-    CatCount = static_cast<int>(catData.size());
-
-    kakaoTalkData.clear();
-    for (std::size_t i = 0; i < ChatCatKind.size(); ++i) {
-        kakaoTalkData.push_back(KakaoTalkData{ChatCatKind[i], ChatCatNumber[i], ChatTalkNumber[i],
-                                              ChatAnswerStatus[i], ChatCatKindNumber[i]});
-    }
+    NewRoster();
+    NewConversations();
     kakaoDataSave();
-    interiorItemData.clear();
-    for (std::size_t i = 0; i < ItemPossess.size(); ++i) {
-        interiorItemData.push_back(InteriorItemData{ItemEquip[i], ItemPossess[i]});
-    }
+    NewFurniture();
     InteriorDataSave();
 
     CatDataSave();
     NormalClassGachaTicket += kFirstAccessNormalTickets;
     SetUserData();
     events_.emit(AccountLoaded{});
+}
+
+void GameManager::NewRoster() {
+    CatData starter;  // normal 1, level 1, resting, relation "0-0-0", no item
+    starter.CatId = 0;
+    roster::Append(*this, starter, roster::kStarterLabel);
+    CatCount = static_cast<int>(catData.size());
+}
+
+void GameManager::NewConversations() {
+    kakaoTalkData.clear();
+    for (std::size_t i = 0; i < ChatCatKind.size(); ++i) {
+        kakaoTalkData.push_back(KakaoTalkData{ChatCatKind[i], ChatCatNumber[i], ChatTalkNumber[i],
+                                              ChatAnswerStatus[i], ChatCatKindNumber[i]});
+    }
+}
+
+void GameManager::NewFurniture() {
+    interiorItemData.clear();
+    for (std::size_t i = 0; i < ItemPossess.size(); ++i) {
+        interiorItemData.push_back(InteriorItemData{ItemEquip[i], ItemPossess[i]});
+    }
 }
 
 void GameManager::NormalAccess() {
