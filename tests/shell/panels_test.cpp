@@ -120,6 +120,23 @@ TEST_F(ShellTest, TheTopBarSaysWhenSavesKeepWaiting) {
     gm->services().backend = nullptr;
 }
 
+int CountNamed(const Node& node, const std::string& name) {
+    int n = node.name() == name ? 1 : 0;
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        n += CountNamed(*node.child(i), name);
+    }
+    return n;
+}
+
+// The hidden developer panel (and its invisible opener in the corner) exists only in a
+// developer build; what players get has neither.
+TEST_F(ShellTest, ThePlayersBuildHasNoDeveloperPanel) {
+    const Node& canvas = engine->scene().canvasRoot();
+    EXPECT_EQ(CountNamed(canvas, "DebugOpen"), CATCORP_GAME_HAS_DEVELOPER_PANEL);
+    EXPECT_EQ(CountNamed(canvas, "DebugSetting"), CATCORP_GAME_HAS_DEVELOPER_PANEL);
+    EXPECT_EQ(dialogs().open("DebugSetting"), CATCORP_GAME_HAS_DEVELOPER_PANEL == 1);
+}
+
 TEST_F(ShellTest, PanelSubscriptionsEndWithThePanels) {
     EXPECT_GT(gm->events().subscribers<CurrencyChanged>(), 0u);
     screens->Destroy();
