@@ -121,7 +121,7 @@ TEST(AllDataRecordTest, MembersOfTheWrongTypeOrOutOfRangeAreDamage) {
         {R"({"CompanyLevel":1e12})", false},    {R"({"CompanyLevel":0})", false},
         {R"({"CompanyLevel":31})", false},      {R"({"CompanyLevel":30})", true},
         {R"({"CoinAmount":-1})", false},        {R"({"CoinAmount":1e308})", true},
-        {R"({"CoinAmount":"1e999"})", false},     {R"({"CanAmount":-0.5})", false},
+        {R"({"CoinAmount":"1e999"})", false},   {R"({"CanAmount":-0.5})", false},
         {R"({"DiaAmount":null})", false},       {R"({"DiaAmount":2147483648})", false},
         {R"({"DiaAmount":2147483647})", true},  {R"({"NormalClassGachaTicket":-1})", false},
         {R"({"ScoutGachaTicket":[1]})", false}, {R"({"isBGMPlaying":"maybe"})", false},
