@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The hidden developer panel stays out of what players get; DEVELOPER=ON builds it in.
+DEVELOPER ?= OFF
 
 .PHONY: deps configure build run test bench server clean format
 
@@ -9,7 +11,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@cmake -S . -B $(BUILD) -DCATCORP_DEVELOPER=$(DEVELOPER) $(CMAKE_FLAGS)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

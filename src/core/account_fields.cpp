@@ -98,7 +98,7 @@ constexpr AtLogin Keep = AtLogin::Keep;
 // Calls f(member of AllData, kept-as, at-login) for every row, in stored order.
 template <class F>
 void ForEachMember(F&& f) {
-#define CATCORP_VISIT(member, stored, fresh, kept, login) f(&AllData::member, kept, login);
+#define CATCORP_VISIT(member, stored, fresh, kept, login, range) f(&AllData::member, kept, login);
     CATCORP_ACCOUNT_RECORD(CATCORP_VISIT)
 #undef CATCORP_VISIT
 }

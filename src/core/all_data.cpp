@@ -9,42 +9,27 @@ namespace {
 struct Member {
     std::string_view key;
     std::function<void(const AllData&, ordered_json&)> write;
-    // Returns false when the member was missing or unreadable.
-    std::function<bool(const ordered_json&, AllData&)> read;
+    std::function<MemberRead(const ordered_json&, AllData&)> read;
 };
 
 template <typename T>
-Member Field(std::string_view key, T AllData::*field) {
+Member Field(std::string_view key, T AllData::*field, record::Range range) {
     Member m;
     m.key = key;
     m.write = [key, field](const AllData& r, ordered_json& out) {
         out[std::string(key)] = r.*field;
     };
-    m.read = [key, field](const ordered_json& in, AllData& r) {
-        if constexpr (std::is_same_v<T, int>) {
-            if (auto v = ReadInt(in, key)) {
-                r.*field = *v;
-                return true;
-            }
-        } else if constexpr (std::is_same_v<T, double>) {
-            if (auto v = ReadDouble(in, key)) {
-                r.*field = *v;
-                return true;
-            }
-        } else {
-            if (auto v = ReadText(in, key)) {
-                r.*field = *v;
-                return true;
-            }
-        }
-        return false;
+    m.read = [key, field, range](const ordered_json& in, AllData& r) {
+        return ReadMember(in, key, range, r.*field);
     };
     return m;
 }
 
 const std::vector<Member>& Members() {
+    using namespace record;
     static const std::vector<Member> members = {
-#define CATCORP_MEMBER(member, stored, fresh, kept, login) Field(#member, &AllData::member),
+#define CATCORP_MEMBER(member, stored, fresh, kept, login, range) \
+    Field(#member, &AllData::member, range),
         CATCORP_ACCOUNT_RECORD(CATCORP_MEMBER)
 #undef CATCORP_MEMBER
     };
@@ -78,11 +63,15 @@ AllData NewCompanyRecord() {
     return record;
 }
 
-AllData AllDataFromJson(const ordered_json& object, std::vector<std::string>* missing) {
+AllData AllDataFromJson(const ordered_json& object, std::vector<std::string>* missing,
+                        std::vector<std::string>* damaged) {
     AllData record = NewCompanyRecord();
     for (const auto& m : Members()) {
-        if (!m.read(object, record) && missing != nullptr) {
+        MemberRead read = m.read(object, record);
+        if (read == MemberRead::Missing && missing != nullptr) {
             missing->emplace_back(m.key);
+        } else if (read == MemberRead::Damaged && damaged != nullptr) {
+            damaged->emplace_back(m.key);
         }
     }
     return record;
@@ -114,7 +103,19 @@ AllDataDocument ParseAllDataDocument(std::string_view text) {
         doc.error = "the saved account record is neither a list nor a record";
         return doc;
     }
-    doc.record = AllDataFromJson(doc.source, &doc.missing);
+    std::vector<std::string> damaged;
+    doc.record = AllDataFromJson(doc.source, &doc.missing, &damaged);
+    if (!damaged.empty()) {
+        doc.error = "the saved account record holds a value of the wrong type or out of range:";
+        for (const auto& key : damaged) {
+            std::string value = doc.source[key].dump();
+            if (value.size() > 40) {
+                value = value.substr(0, 40) + "...";
+            }
+            doc.error += " " + key + "=" + value;
+        }
+        return doc;
+    }
     doc.ok = true;
     return doc;
 }

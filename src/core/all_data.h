@@ -15,7 +15,7 @@ namespace catcorp {
 
 struct AllData {
     // The members and their new-company values come from the account record's table.
-#define CATCORP_DECLARE_MEMBER(member, stored, fresh, kept, login) stored member = fresh;
+#define CATCORP_DECLARE_MEMBER(member, stored, fresh, kept, login, range) stored member = fresh;
     CATCORP_ACCOUNT_RECORD(CATCORP_DECLARE_MEMBER)
 #undef CATCORP_DECLARE_MEMBER
 
@@ -28,15 +28,17 @@ ordered_json ToJson(const AllData& record);
 // The record of a company that has just been made: the new values and the first-access gift.
 AllData NewCompanyRecord();
 
-// Reads a record member by member. A member that is missing or unreadable keeps its value in a
-// new company's record and is listed in `missing`.
-AllData AllDataFromJson(const ordered_json& object, std::vector<std::string>* missing = nullptr);
+// Reads a record member by member. A member that is missing keeps its value in a new
+// company's record and is listed in `missing`; one of the wrong type or out of its range (the
+// table's range column) keeps it too and is listed in `damaged`.
+AllData AllDataFromJson(const ordered_json& object, std::vector<std::string>* missing = nullptr,
+                        std::vector<std::string>* damaged = nullptr);
 
 std::string SerializeAllDataList(const std::vector<AllData>& list);
 
 // The "AllData" document as read at login.
 struct AllDataDocument {
-    bool ok = false;      // false: the text is not a readable account record
+    bool ok = false;      // false: not a readable account record, or a member is damaged
     std::string error;    // why, for the log and the player's message
     AllData record;       // the first record, completed with new-game values
     ordered_json source;  // the first record as stored (the timer bases test its keys)

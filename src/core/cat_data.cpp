@@ -4,31 +4,24 @@ namespace catcorp {
 
 ordered_json ToJson(const CatData& r) {
     ordered_json out = ordered_json::object();
-    out["CatId"] = r.CatId;
-    out["CatKind"] = r.CatKind;
-    out["CatNumber"] = r.CatNumber;
-    out["CatLevel"] = r.CatLevel;
-    out["CatFloor"] = r.CatFloor;
-    out["CatPosition"] = r.CatPosition;
-    out["CatIsLocate"] = r.CatIsLocate;
-    out["CatLevelGauge"] = r.CatLevelGauge;
-    out["CatRelation"] = r.CatRelation;
-    out["CatItem"] = r.CatItem;
+#define CATCORP_WRITE_CAT_MEMBER(member, stored, fresh, range) out[#member] = r.member;
+    CATCORP_CAT_RECORD(CATCORP_WRITE_CAT_MEMBER)
+#undef CATCORP_WRITE_CAT_MEMBER
     return out;
 }
 
-CatData CatDataFromJson(const ordered_json& o, int position) {
+CatData CatDataFromJson(const ordered_json& o, int position, std::vector<std::string>* damaged) {
+    using namespace record;
     CatData r;
-    r.CatId = ReadInt(o, "CatId").value_or(position);
-    r.CatKind = ReadText(o, "CatKind").value_or(r.CatKind);
-    r.CatNumber = ReadInt(o, "CatNumber").value_or(r.CatNumber);
-    r.CatLevel = ReadInt(o, "CatLevel").value_or(r.CatLevel);
-    r.CatFloor = ReadInt(o, "CatFloor").value_or(r.CatFloor);
-    r.CatPosition = ReadInt(o, "CatPosition").value_or(r.CatPosition);
-    r.CatIsLocate = ReadText(o, "CatIsLocate").value_or(r.CatIsLocate);
-    r.CatLevelGauge = ReadInt(o, "CatLevelGauge").value_or(r.CatLevelGauge);
-    r.CatRelation = ReadText(o, "CatRelation").value_or(r.CatRelation);
-    r.CatItem = ReadText(o, "CatItem").value_or(r.CatItem);
+    r.CatId = position;
+    auto read = [&](const char* key, const Range& range, auto& field) {
+        if (ReadMember(o, key, range, field) == MemberRead::Damaged && damaged != nullptr) {
+            damaged->emplace_back(key);
+        }
+    };
+#define CATCORP_READ_CAT_MEMBER(member, stored, fresh, range) read(#member, range, r.member);
+    CATCORP_CAT_RECORD(CATCORP_READ_CAT_MEMBER)
+#undef CATCORP_READ_CAT_MEMBER
     return r;
 }
 
@@ -49,7 +42,18 @@ CatDataDocument ParseCatDataDocument(std::string_view text) {
             doc.cats.clear();
             return doc;
         }
-        doc.cats.push_back(CatDataFromJson(parsed[i], static_cast<int>(i)));
+        std::vector<std::string> damaged;
+        doc.cats.push_back(CatDataFromJson(parsed[i], static_cast<int>(i), &damaged));
+        if (!damaged.empty()) {
+            doc.error = "cat " + std::to_string(i) +
+                        " of the saved roster holds a value of the "
+                        "wrong type or out of range:";
+            for (const auto& key : damaged) {
+                doc.error += " " + key;
+            }
+            doc.cats.clear();
+            return doc;
+        }
     }
     doc.ok = true;
     return doc;

@@ -148,27 +148,38 @@ void GameManager::FirstAccess() {
     MapOpenCount = 0;
     KakaoChatAvailableCount = 0;
 
-    CatData starter;  // normal 1, level 1, resting, relation "0-0-0", no item
-    starter.CatId = 0;
-    roster::Append(*this, starter, roster::kStarterLabel);
-    CatCount = static_cast<int>(catData.size());
-
-    kakaoTalkData.clear();
-    for (std::size_t i = 0; i < ChatCatKind.size(); ++i) {
-        kakaoTalkData.push_back(KakaoTalkData{ChatCatKind[i], ChatCatNumber[i], ChatTalkNumber[i],
-                                              ChatAnswerStatus[i], ChatCatKindNumber[i]});
-    }
+    NewRoster();
+    NewConversations();
     kakaoDataSave();
-    interiorItemData.clear();
-    for (std::size_t i = 0; i < ItemPossess.size(); ++i) {
-        interiorItemData.push_back(InteriorItemData{ItemEquip[i], ItemPossess[i]});
-    }
+    NewFurniture();
     InteriorDataSave();
 
     CatDataSave();
     NormalClassGachaTicket += kFirstAccessNormalTickets;
     SetUserData();
     accountSet();
+}
+
+void GameManager::NewRoster() {
+    CatData starter;  // normal 1, level 1, resting, relation "0-0-0", no item
+    starter.CatId = 0;
+    roster::Append(*this, starter, roster::kStarterLabel);
+    CatCount = static_cast<int>(catData.size());
+}
+
+void GameManager::NewConversations() {
+    kakaoTalkData.clear();
+    for (std::size_t i = 0; i < ChatCatKind.size(); ++i) {
+        kakaoTalkData.push_back(KakaoTalkData{ChatCatKind[i], ChatCatNumber[i], ChatTalkNumber[i],
+                                              ChatAnswerStatus[i], ChatCatKindNumber[i]});
+    }
+}
+
+void GameManager::NewFurniture() {
+    interiorItemData.clear();
+    for (std::size_t i = 0; i < ItemPossess.size(); ++i) {
+        interiorItemData.push_back(InteriorItemData{ItemEquip[i], ItemPossess[i]});
+    }
 }
 
 void GameManager::NormalAccess() {
@@ -193,7 +204,7 @@ void GameManager::ShowErrorModal(const std::string& error_txt) {
     view_->ShowMessage(ErrorDialog(error_txt));
 }
 
-void GameManager::OnApplicationQuit() {
+bool GameManager::OnApplicationQuit() {
     if (services_.prefs != nullptr && services_.clock != nullptr) {
         services_.prefs->SetString(prefkeys::sysString,
                                    EncodeQuitStamp(services_.clock->utcNowMs()));
@@ -202,9 +213,12 @@ void GameManager::OnApplicationQuit() {
     if (services_.backend != nullptr) {
         if (!services_.backend->flush(std::chrono::milliseconds(3000))) {
             logError(kLog, std::to_string(services_.backend->pendingWrites()) +
-                               " saves still unacknowledged at quit");
+                               " saves still unacknowledged at quit; they wait on the device "
+                               "for the next start");
+            return false;
         }
     }
+    return true;
 }
 
 void GameManager::GameEnd() {

@@ -241,6 +241,12 @@ class GameManager {
     void SetTuningConstants();
     void FirstAccess();
     void NormalAccess();
+    // The new-game value of a document, in memory only (FirstAccess saves them; a returning
+    // company missing one of them keeps it unsaved until it changes): the starter cat, the
+    // first conversation, the starting furniture.
+    void NewRoster();
+    void NewConversations();
+    void NewFurniture();
     // Rebuilds the account state from LoadAllDataJsonStr. Returns false (and changes nothing)
     // when the text is not a readable account record.
     bool Load();
@@ -335,7 +341,9 @@ class GameManager {
     void ShowErrorModal(const std::string& error_txt);
 
     // --- Lifecycle ---
-    void OnApplicationQuit();
+    // The quit stamp, then a last chance for the saves to land. False when some still wait
+    // (they are sent at the next start).
+    bool OnApplicationQuit();
     void GameEnd();
 
     GameServices& services() { return services_; }

@@ -8,6 +8,7 @@
 #include "core/account_sign_in.h"
 #include "core/engine_ports.h"
 #include "core/game_manager.h"
+#include "core/saves_waiting_dialog.h"
 #include "core/server_login.h"
 #include "core/ui_kit.h"
 #include "platform/app.h"
@@ -104,10 +105,12 @@ class GameSceneHost final : public Component {
         }
     }
 
-    void Quit() {
+    // False when saves still wait for the server.
+    bool Quit() {
         if (run_ != nullptr) {
-            run_->gm.OnApplicationQuit();
+            return run_->gm.OnApplicationQuit();
         }
+        return true;
     }
 
   private:
@@ -150,7 +153,12 @@ class GameSceneHost final : public Component {
         run_ = std::make_unique<GameRun>(engine_, services);
         run_->screen.languageForced = languageForced_;
         run_->screen.onQuit = [this] {
-            Quit();
+            if (!Quit() && !quitWarned_) {
+                // The player hears that the progress waits on the device, then the game ends.
+                quitWarned_ = true;
+                run_->screen.ShowMessage(SavesWaitingDialog([this] { engine_.requestQuit(); }));
+                return;
+            }
             engine_.requestQuit();
         };
         run_->screen.onReload = [this] {
@@ -185,6 +193,7 @@ class GameSceneHost final : public Component {
     backend::BackendClient* backend_ = nullptr;
     std::unique_ptr<AccountSignInDialog> signIn_;
     std::unique_ptr<GameRun> run_;
+    bool quitWarned_ = false;
     Node* boot_ = nullptr;
     Image* bootFill_ = nullptr;
     double bootStart_ = 0;

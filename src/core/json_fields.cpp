@@ -137,4 +137,46 @@ std::optional<bool> ReadBool(const ordered_json& object, std::string_view key) {
     return std::nullopt;
 }
 
+MemberRead ReadMember(const ordered_json& object, std::string_view key, const record::Range& range,
+                      double& out) {
+    if (!object.is_object() || !object.contains(key)) {
+        return MemberRead::Missing;
+    }
+    // Null, an object, "lots", infinity: none is an amount.
+    std::optional<double> value = ReadDouble(object, key);
+    if (!value || *value < range.low || *value > range.high) {
+        return MemberRead::Damaged;
+    }
+    out = *value;
+    return MemberRead::Read;
+}
+
+MemberRead ReadMember(const ordered_json& object, std::string_view key, const record::Range& range,
+                      int& out) {
+    double value = 0;
+    MemberRead read = ReadMember(object, key, range, value);
+    if (read != MemberRead::Read) {
+        return read;
+    }
+    double whole = std::trunc(value);
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) {
+        return MemberRead::Damaged;
+    }
+    out = static_cast<int>(whole);
+    return MemberRead::Read;
+}
+
+MemberRead ReadMember(const ordered_json& object, std::string_view key, const record::Range& range,
+                      std::string& out) {
+    if (!object.is_object() || !object.contains(key)) {
+        return MemberRead::Missing;
+    }
+    std::optional<std::string> text = ReadText(object, key);
+    if (!text || (range.kind == record::Range::Kind::Flag && !ParseBool(*text))) {
+        return MemberRead::Damaged;
+    }
+    out = std::move(*text);
+    return MemberRead::Read;
+}
+
 }  // namespace catcorp

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/tables/record_ranges.h"
+
 namespace catcorp {
 
 using ordered_json = nlohmann::ordered_json;
@@ -22,6 +24,16 @@ std::optional<int> ReadInt(const ordered_json& object, std::string_view key);
 std::optional<std::string> ReadText(const ordered_json& object, std::string_view key);
 // "True", "true", "TRUE" ... and JSON booleans.
 std::optional<bool> ReadBool(const ordered_json& object, std::string_view key);
+
+// A member read against its record table's range (core/tables/record_ranges.h): absent, read
+// into `out`, or present but of the wrong type or out of range (damage; `out` untouched).
+enum class MemberRead { Missing, Read, Damaged };
+MemberRead ReadMember(const ordered_json& object, std::string_view key, const record::Range& range,
+                      double& out);
+MemberRead ReadMember(const ordered_json& object, std::string_view key, const record::Range& range,
+                      int& out);
+MemberRead ReadMember(const ordered_json& object, std::string_view key, const record::Range& range,
+                      std::string& out);
 
 // The same parsing for a bare text (a user-data value or a server answer's member text).
 std::optional<double> ParseDouble(std::string_view text);

@@ -9,6 +9,7 @@
 #include "core/loading_panel.h"
 #include "core/preference_keys.h"
 #include "core/server_time.h"
+#include "core/stored_documents.h"
 #include "core/terms_dialog.h"
 #include "economy/rounding.h"
 #include "platform/backend_client.h"
@@ -209,6 +210,7 @@ void ServerLogin::OnLoginSuccess(const std::string& playerId) {
         if (userDataApplied_) {
             TimeSync();
         } else {
+            savesWaitStart_ = loop_.time();
             GetUserData();
         }
     });
@@ -217,6 +219,18 @@ void ServerLogin::OnLoginSuccess(const std::string& playerId) {
 void ServerLogin::GetUserData() {
     stage_ = Stage::FetchingUserData;
     backend::BackendClient* client = gm_.services().backend;
+    // Saves an earlier run left in the journal are on their way first: only once they have
+    // landed is the server's copy the whole truth about the company.
+    if (client->pendingWrites() > 0) {
+        if (loop_.time() - savesWaitStart_ > kJournalWaitSeconds) {
+            logError(kLog, std::to_string(client->pendingWrites()) +
+                               " earlier save(s) did not reach the server; the road waits");
+            ShowLoadingFailure(Retry::UserData, "loading_failed_saves");
+            return;
+        }
+        After(0.1, [this] { GetUserData(); });
+        return;
+    }
     client->readAllUserData(
         Guard(alive_, [this](const backend::UserData& data) { ApplyUserData(data); }),
         Guard(alive_, [this](const backend::Error& error) {
@@ -228,77 +242,27 @@ void ServerLogin::GetUserData() {
 
 void ServerLogin::ApplyUserData(const backend::UserData& data) {
     const auto& records = data.records;
-    auto find = [&](const char* key) -> const std::string* {
-        auto it = records.find(key);
-        return it == records.end() ? nullptr : &it->second.value;
-    };
-
     // A stored game that cannot be read stops the road before anything is applied or saved:
     // a fresh game written over it would lose the player's company for good.
-    const std::string* allText = find("AllData");
-    const std::string* catText = find("CatData");
-    std::string damage;
-    if (allText != nullptr && !ParseAllDataDocument(*allText).ok) {
-        damage = "AllData";
-    } else if (catText != nullptr && !ParseCatDataDocument(*catText).ok) {
-        damage = "CatData";
-    }
-    if (!damage.empty()) {
-        logError(kLog, "stored \"" + damage +
-                           "\" could not be read; the road stops and nothing is saved");
+    const StoredDocumentsCheck check = CheckStoredDocuments(records);
+    if (!check.damaged.empty()) {
+        logError(kLog, "stored \"" + check.damaged + "\" could not be read (" + check.error +
+                           "); the road stops and nothing is saved");
         gm_.SavesBlocked = true;
         ShowLoadingFailure(Retry::UserData, "loading_failed_damaged");
         return;
     }
     gm_.SavesBlocked = false;
 
-    if (const std::string* name = find("CompanyName")) {
-        gm_.CompanyName = *name;
-    }
-    if (allText != nullptr) {
-        gm_.LoadAllDataJsonStr = *allText;
-        gm_.Load();
-        gm_.NormalAccess();
-    } else {
-        gm_.LoadAllDataJsonStr.clear();
-    }
-    if (catText != nullptr && !records.empty()) {
-        gm_.CatLoad(*catText);
-    } else {
+    if (check.newGame) {
         is_first_access = true;
         gm_.FirstAccess();
+    } else {
+        ApplyStoredDocuments(gm_, records, check);
     }
-    if (const std::string* text = find("KakaoData")) {
-        if (auto list = ParseKakaoList(*text)) {
-            gm_.KakaoLoad(*list);
-        } else {
-            logWarning(kLog, "stored conversations unreadable; defaults kept");
-        }
-    }
-    if (const std::string* text = find("CeoroomData")) {
-        if (auto list = ParseInteriorList(*text)) {
-            gm_.InteriorLoad(*list);
-        } else {
-            logWarning(kLog, "stored furniture unreadable; defaults kept");
-        }
-    }
-    if (const std::string* text = find("AchData")) {
-        if (auto ach = ParseAchivementDocument(*text)) {
-            gm_.AchData.assign(1, *ach);
-            gm_.AchDataJson = *text;
-        } else {
-            logWarning(kLog, "stored achievements unreadable; defaults kept");
-        }
-    }
-    if (const std::string* text = find("ItemData")) {
-        if (auto list = ParseItemList(*text)) {
-            gm_.ItemLoad(*list);
-        } else {
-            logWarning(kLog, "stored items unreadable; defaults kept");
-        }
-    }
-    if (const std::string* text = find("daily")) {
-        AttendaceJsonString = *text;
+    auto daily = records.find("daily");
+    if (daily != records.end()) {
+        AttendaceJsonString = daily->second.value;
     }
     userDataApplied_ = true;
     TimeSync();
@@ -351,6 +315,7 @@ void ServerLogin::RestartBtnClick() {
             if (userDataApplied_) {
                 TimeSync();
             } else {
+                savesWaitStart_ = loop_.time();
                 GetUserData();
             }
             break;

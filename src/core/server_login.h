@@ -156,6 +156,9 @@ class ServerLogin {
     Retry retry_ = Retry::Login;
     bool resetDone_ = false;
     bool userDataApplied_ = false;
+    // How long the road waits for the saves of an earlier run to land before it says so.
+    static constexpr double kJournalWaitSeconds = 30;
+    double savesWaitStart_ = 0;
     std::string pendingMergePlayer_;
     bool createLinkedPlayer_ = false;
     std::shared_ptr<bool> alive_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <system_error>
 
 #include "economy/rounding.h"
@@ -68,6 +69,34 @@ std::string GroupDigits(const std::string& digits, const std::string& separator)
     return out;
 }
 
+// Past the last suffix: three significant digits and the power of ten ("1.23e93"), never
+// wider than the widest suffixed amount.
+std::string Scientific(double value, const NumberCulture& culture) {
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.2e", std::fabs(value));
+    std::string text(buffer.data());
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    std::string exponent = text.substr(e + 1);
+    while (mantissa.back() == '0') {
+        mantissa.pop_back();
+    }
+    if (mantissa.back() == '.') {
+        mantissa.pop_back();
+    }
+    if (const std::size_t dot = mantissa.find('.'); dot != std::string::npos) {
+        mantissa.replace(dot, 1, culture.decimalSeparator);
+    }
+    if (!exponent.empty() && exponent.front() == '+') {
+        exponent.erase(0, 1);
+    }
+    return (value < 0 ? "-" : "") + mantissa + "e" + exponent;
+}
+
+// Beyond this a negative amount is abbreviated like a positive one: written in full it would
+// not fit its field.
+constexpr double kLongestFullNegative = -1e7;
+
 }  // namespace
 
 const std::map<double, std::string>& AbbrevationUtility::abbrevations() {
@@ -96,6 +125,9 @@ std::string AbbrevationUtility::AbbreviateNumber(double number, const NumberCult
     // stays in the thousands and is written 1000K.
     double magnitude = AbsoluteValueOf(number);
     const auto& table = abbrevations();
+    if (std::isfinite(magnitude) && magnitude >= 1000 * table.rbegin()->first) {
+        return Scientific(number, culture);
+    }
     for (auto it = table.rbegin(); it != table.rend(); ++it) {
         if (it->first <= magnitude) {
             return FormatUpToThreeDecimals(number / it->first, culture) + it->second;
@@ -110,6 +142,9 @@ std::string AbbrevationUtility::AbbreviateNumber(double number, const NumberCult
 std::string NumberFormat(double cash, const NumberCulture& culture) {
     if (cash > 100) {
         return AbbrevationUtility::AbbreviateNumber(cash, culture);
+    }
+    if (cash <= kLongestFullNegative && std::isfinite(cash)) {
+        return "-" + AbbrevationUtility::AbbreviateNumber(-cash, culture);
     }
     return FormatGroupedWhole(cash, culture);
 }

@@ -22,7 +22,9 @@ class AbbrevationUtility {
 };
 
 // Every amount shown to the player goes through here: up to 100 in full with digit grouping,
-// above that abbreviated.
+// above that abbreviated; past "az" (1e93 and more) in scientific notation ("1.23e93"). A
+// negative amount is written in full down to -9,999,999 and abbreviated below, so that nothing
+// is wider than ten characters.
 std::string NumberFormat(double cash, const NumberCulture& culture = {});
 
 // A whole number with digit grouping ("#,0"): the fraction is rounded away, halves to even.

@@ -148,11 +148,19 @@ class BackendClient {
     virtual bool isLoggedIn() const = 0;
 
     // Blocks until every pending write has been acknowledged or refused, or the time is up.
-    // Called once when the game quits. Returns true when nothing is left unsaved.
+    // Called once when the game quits. Returns true when nothing is left unsaved; what is left
+    // stays in the journal for the next start.
     virtual bool flush(std::chrono::milliseconds timeout) = 0;
 
-    // Writes not yet acknowledged (waiting or on the wire).
+    // Writes not yet acknowledged (waiting or on the wire). With a journal in the data folder
+    // they are also kept there, so that a quit before they land does not lose them: the next
+    // sign-in of the same player sends them again, before anything else is read.
     virtual std::size_t pendingWrites() const = 0;
+
+    // True while the last attempt to send a save got no answer or found the server
+    // unavailable, and no save has been answered since: the player is offline as far as the
+    // saves go.
+    virtual bool writesOffline() const { return false; }
 };
 
 }  // namespace catcorp::backend

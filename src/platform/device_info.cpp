@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The ids this game makes: 32 hex digits. Anything shorter is an id cut short, not another id.
 bool isHexId(const std::string& s) {
-    if (s.size() < 16 || s.size() > 64)
+    if (s.size() != 32)
         return false;
     for (char c : s) {
         if (!std::isxdigit(static_cast<unsigned char>(c)))
@@ -51,8 +52,9 @@ std::string languageCodeFromLocale(std::string_view locale) {
     return code;
 }
 
-DeviceInfo::DeviceInfo(fs::path dataDir, std::function<std::string()> randomHex)
-    : dataDir_(std::move(dataDir)), randomHex_(std::move(randomHex)) {
+DeviceInfo::DeviceInfo(fs::path dataDir, Preferences* copies,
+                       std::function<std::string()> randomHex)
+    : dataDir_(std::move(dataDir)), copies_(copies), randomHex_(std::move(randomHex)) {
     if (!randomHex_)
         randomHex_ = &DeviceInfo::randomHexId;
 }
@@ -71,26 +73,69 @@ std::string DeviceInfo::randomHexId() {
     return out;
 }
 
+std::string DeviceInfo::copyFromPreferences() const {
+    if (copies_ == nullptr) {
+        return {};
+    }
+    std::string copy = trim(copies_->getString(kPreferenceKey));
+    if (isHexId(copy)) {
+        return copy;
+    }
+    copy = trim(copies_->backupString(kPreferenceKey).value_or(""));
+    return isHexId(copy) ? copy : std::string();
+}
+
+void DeviceInfo::storeCopies(bool fileIsGood) {
+    if (!fileIsGood) {
+        std::string err = writeFileAtomically(dataDir_ / "device_id", id_ + "\n");
+        if (!err.empty())
+            logError("device", "cannot store the device id: " + err);
+    }
+    if (copies_ != nullptr && copies_->getString(kPreferenceKey) != id_) {
+        copies_->setString(kPreferenceKey, id_);
+        copies_->save();
+    }
+}
+
 const std::string& DeviceInfo::deviceId() {
     if (!id_.empty())
         return id_;
-    fs::path file = dataDir_ / "device_id";
-    {
-        std::ifstream in(file);
+    const fs::path file = dataDir_ / "device_id";
+    std::error_code ec;
+    const bool exists = fs::exists(file, ec);
+    if (exists) {
+        std::ifstream in(file, std::ios::binary);
         std::string stored;
-        if (in && std::getline(in, stored)) {
-            stored = trim(stored);
-            if (isHexId(stored)) {
-                id_ = stored;
-                return id_;
-            }
-            logWarning("device", "stored device id is damaged; making a new one");
+        std::getline(in, stored);
+        stored = trim(stored);
+        if (isHexId(stored)) {
+            id_ = stored;
+            storeCopies(true);
+            return id_;
         }
+        // Kept as it is for whoever looks into it, under a name no earlier damage holds.
+        fs::path damaged = file;
+        damaged += ".damaged";
+        for (int n = 1; fs::exists(damaged, ec) && n < 1000; ++n) {
+            damaged = file;
+            damaged += ".damaged." + std::to_string(n);
+        }
+        fs::rename(file, damaged, ec);
+        logError("device", "the stored device id is damaged; kept as " + damaged.string());
+    }
+    id_ = copyFromPreferences();
+    if (!id_.empty()) {
+        logWarning("device", "device id restored from its copy in the preferences");
+        storeCopies(false);
+        return id_;
     }
     id_ = randomHex_();
-    std::string err = writeFileAtomically(file, id_ + "\n");
-    if (!err.empty())
-        logError("device", "cannot store the device id: " + err);
+    if (exists || (copies_ != nullptr && copies_->has(kPreferenceKey))) {
+        logError("device", "no readable copy of the device id is left: a new guest player starts");
+    } else {
+        logInfo("device", "first start on this device: a new device id");
+    }
+    storeCopies(false);
     return id_;
 }
 

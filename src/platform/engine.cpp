@@ -23,7 +23,7 @@ Engine::Engine(EngineConfig config) : dataDir_(std::move(config.dataDir)) {
 
     preferences_ = std::make_unique<Preferences>(dataDir_ / "prefs.json");
     preferences_->load();
-    device_ = std::make_unique<DeviceInfo>(dataDir_);
+    device_ = std::make_unique<DeviceInfo>(dataDir_, preferences_.get());
     analytics_ = std::make_unique<AnalyticsLogger>(dataDir_ / "analytics.jsonl", *clock_);
 
     fs::path langDir = config.languageDir;

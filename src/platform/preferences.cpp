@@ -169,6 +169,21 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
     return v ? *v : std::string(fallback);
 }
 
+std::optional<std::string> Preferences::backupString(std::string_view key) const {
+    std::ifstream in(withSuffix(file_, ".bak"), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (!doc.is_object() || !doc.contains("texts") || !doc["texts"].is_object())
+        return std::nullopt;
+    auto it = doc["texts"].find(std::string(key));
+    if (it == doc["texts"].end() || !it->is_string())
+        return std::nullopt;
+    return it->get<std::string>();
+}
+
 void Preferences::setInt(std::string_view key, int value) {
     auto it = values_.find(key);
     Value v = static_cast<std::int64_t>(value);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +29,9 @@ class Preferences {
     // A value of the other type counts as absent for the typed getters.
     int getInt(std::string_view key, int fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    // The text of `key` in the backup file (the values before the last save), read from disk;
+    // none when the backup is missing or unreadable or lacks it.
+    std::optional<std::string> backupString(std::string_view key) const;
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);

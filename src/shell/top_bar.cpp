@@ -7,6 +7,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/text.h"
 #include "shell/coin_status_move.h"
+#include "shell/save_mark.h"
 #include "shell/tables/play_buttons.h"
 
 namespace catcorp {
@@ -64,6 +65,19 @@ TopBar::TopBar(GameManager& game, MainLoop& loop, Node& parent) : gm_(game) {
     name_ = &ui::Label(*bar_, "CompanyNameText", {0.85f, 0.3f}, {280, 52}, "", 30, true);
     name_->setWrap(false);  // one line that shrinks: two would spill out of the bar
     name_->setAutoSize(20);
+    // Out-of-range levels are refused at load, but whatever the number, it stays on one line
+    // inside its box.
+    level_->setWrap(false);
+    level_->setAutoSize(24);
+
+    // Under the bar, below the level: "saving…" / "offline" while saves wait.
+    Text& mark =
+        ui::Label(*bar_, "SaveMark", {0.85f, -0.2f}, {280, 44}, "save_mark_saving", 26, false);
+    mark.setWrap(false);
+    mark.setAutoSize(18);
+    mark.setOutline(ui::kPaper, kOutline);
+    mark.node().setActive(false);
+    bar_->add<SaveMark>(gm_, mark);
 
     EventBus& events = gm_.events();
     subscriptions_.push_back(events.subscribe<AccountLoaded>([this](const auto&) { refresh(); }));

@@ -279,6 +279,17 @@ class TestBackend {
     std::unique_ptr<backend::Client> NewClient(MainThreadQueue& queue) {
         return std::make_unique<backend::Client>(faults, queue);
     }
+    // A client as the game makes it, keeping its waiting saves in `journal`; a second one on
+    // the same file is the next launch on the same device.
+    std::unique_ptr<backend::Client> JournalClient(MainThreadQueue& queue,
+                                                   const std::filesystem::path& journal) {
+        backend::ClientOptions options;
+        options.backoff.initial = std::chrono::milliseconds(1);
+        options.backoff.max = std::chrono::milliseconds(5);
+        options.journalFile = journal;
+        return std::make_unique<backend::Client>(faults, queue, options);
+    }
+    const std::filesystem::path& dir() const { return dir_; }
 
     std::shared_ptr<backend::FaultTransport> faults;
     std::unique_ptr<backend::Client> client;

@@ -39,14 +39,21 @@ TEST(NumberFormatTest, WritesAmountsAsPlayersSeeThem) {
         {1e18, "1ab"},
         {3.25e87, "3.25ay"},
         {1e90, "1az"},
-        {1e93, "1000az"},
-        {1.5e95, "150000az"},
+        {999.9e90, "999.9az"},
+        {1e93, "1e93"},  // past the last suffix: scientific notation
+        {1.5e95, "1.5e95"},
+        {1.234e93, "1.23e93"},
+        {9.996e100, "1e101"},
+        {1e308, "1e308"},
         {2.5, "2"},  // whole-number branch rounds halves to even too
         {3.5, "4"},
         {-0.4, "0"},  // never "-0"
         {-57, "-57"},
         {-1500, "-1,500"},  // negatives are written in full with grouping
         {-1234567.5, "-1,234,568"},
+        {-9999999, "-9,999,999"},
+        {-12345678, "-12.346M"},  // a longer negative is abbreviated to fit its field
+        {-1e308, "-1e308"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberFormat(c.amount), c.text) << "amount " << c.amount;
@@ -88,6 +95,21 @@ TEST(NumberFormatTest, FollowsTheDeviceCulture) {
     NumberCulture comma{",", "."};
     EXPECT_EQ(NumberFormat(1234, comma), "1,234K");
     EXPECT_EQ(NumberFormat(-1234567, comma), "-1.234.567");
+    EXPECT_EQ(NumberFormat(2.5e200, comma), "2,5e200");
+}
+
+// Whatever the amount, what is shown fits the counters' fields: at most ten characters.
+TEST(NumberFormatTest, NothingShownIsWiderThanTenCharacters) {
+    std::size_t widest = 0;
+    for (double magnitude = 1; magnitude < 1.7e308; magnitude *= 7.3) {
+        for (double amount :
+             {magnitude, -magnitude, magnitude * 0.9999999, -magnitude * 0.9999999}) {
+            const std::string text = NumberFormat(amount);
+            widest = std::max(widest, text.size());
+            EXPECT_LE(text.size(), 10u) << amount << " -> " << text;
+        }
+    }
+    EXPECT_EQ(widest, 10u);  // "-9,999,999", "-999.999az": the field is sized for these
 }
 
 TEST(NumberFormatTest, NonFiniteAmountsDoNotCrash) {

@@ -97,9 +97,8 @@ TEST(AllDataRecordTest, MembersAreReadThroughTheirText) {
     EXPECT_EQ(doc.record.NormalClassGachaTicket, 2);
 }
 
-TEST(AllDataRecordTest, MissingOrUnreadableMembersTakeNewGameValues) {
-    AllDataDocument doc =
-        ParseAllDataDocument(R"([{"CompanyLevel":5,"CoinAmount":"lots","DiaAmount":null}])");
+TEST(AllDataRecordTest, MissingMembersTakeNewGameValues) {
+    AllDataDocument doc = ParseAllDataDocument(R"([{"CompanyLevel":5}])");
     ASSERT_TRUE(doc.ok);
     EXPECT_EQ(doc.record.CompanyLevel, 5);
     EXPECT_EQ(doc.record.CoinAmount, 50000);
@@ -110,6 +109,32 @@ TEST(AllDataRecordTest, MissingOrUnreadableMembersTakeNewGameValues) {
     EXPECT_EQ(doc.record.CurrentTutorialNo, 1);
     EXPECT_EQ(doc.missing.size(), AllData::Keys().size() - 1);
     EXPECT_FALSE(doc.source.contains("LastStackTime"));
+}
+
+// A member that is there but is not what its row of the table says is damage, never a guess.
+TEST(AllDataRecordTest, MembersOfTheWrongTypeOrOutOfRangeAreDamage) {
+    const struct {
+        const char* record;
+        bool ok;
+    } cases[] = {
+        {R"({"CoinAmount":"lots"})", false},    {R"({"CompanyLevel":"four"})", false},
+        {R"({"CompanyLevel":1e12})", false},    {R"({"CompanyLevel":0})", false},
+        {R"({"CompanyLevel":31})", false},      {R"({"CompanyLevel":30})", true},
+        {R"({"CoinAmount":-1})", false},        {R"({"CoinAmount":1e308})", true},
+        {R"({"CoinAmount":"1e999"})", false},   {R"({"CanAmount":-0.5})", false},
+        {R"({"DiaAmount":null})", false},       {R"({"DiaAmount":2147483648})", false},
+        {R"({"DiaAmount":2147483647})", true},  {R"({"NormalClassGachaTicket":-1})", false},
+        {R"({"ScoutGachaTicket":[1]})", false}, {R"({"isBGMPlaying":"maybe"})", false},
+        {R"({"isBGMPlaying":false})", true},    {R"({"isPersonalCheck":{}})", false},
+        {R"({"GachaCount":3e10})", false},
+    };
+    for (const auto& c : cases) {
+        AllDataDocument doc = ParseAllDataDocument(c.record);
+        EXPECT_EQ(doc.ok, c.ok) << c.record << ": " << doc.error;
+        if (!c.ok) {
+            EXPECT_NE(doc.error.find("out of range"), std::string::npos) << c.record;
+        }
+    }
 }
 
 TEST(AllDataRecordTest, DamagedDocumentsAreReportedNotGuessed) {
@@ -150,6 +175,13 @@ TEST(CatDataRecordTest, JsonFormAndTolerantRead) {
     EXPECT_EQ(doc.cats[1].CatRelation, "0-0-0");
 
     for (const char* text : {"{", "{}", "[3]", "\"cats\""}) {
+        EXPECT_FALSE(ParseCatDataDocument(text).ok) << text;
+    }
+    // Members outside what a cat can be.
+    for (const char* text :
+         {R"([{"CatLevel":0}])", R"([{"CatLevel":"high"}])", R"([{"CatFloor":"two"}])",
+          R"([{"CatPosition":-2}])", R"([{"CatIsLocate":"sometimes"}])", R"([{"CatKind":null}])",
+          R"([{"CatLevelGauge":-3}])"}) {
         EXPECT_FALSE(ParseCatDataDocument(text).ok) << text;
     }
 }

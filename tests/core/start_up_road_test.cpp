@@ -270,6 +270,84 @@ TEST_F(StartUpRoadTest, DamagedSaveStopsTheRoadAndStaysOnTheServer) {
     EXPECT_EQ(run->gm.ItemPossess.size(), 4u);
 }
 
+TEST_F(StartUpRoadTest, MembersOfTheWrongTypeOrOutOfRangeStopTheRoadAndKeepTheCopy) {
+    Installation inst;
+    {
+        auto run = PlayFirstLaunch(inst);
+        ASSERT_TRUE(Settled());
+    }
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"AllData", R"([{"CompanyLevel":4,"CoinAmount":"lots"}])"},
+        {"AllData", R"([{"CompanyLevel":"four","CoinAmount":900}])"},
+        {"AllData", R"([{"CompanyLevel":1e12}])"},
+        {"AllData", R"([{"CompanyLevel":3,"CoinAmount":-5}])"},
+        {"CatData", R"([{"CatId":0,"CatLevel":0}])"},
+        {"CatData", R"([{"CatId":0,"CatFloor":"two"}])"},
+    };
+    for (const auto& c : cases) {
+        bool written = false;
+        backend->client->writeUserData(c.key, c.text,
+                                       [&](const backend::WriteResult&) { written = true; });
+        ASSERT_TRUE(PumpUntil(loop, clock, [&] { return written; }));
+
+        auto run = Launch(inst);
+        ASSERT_TRUE(Reach(*run, Stage::Failed)) << c.text;
+        EXPECT_EQ(run->view.failureKey, "loading_failed_damaged") << c.text;
+        EXPECT_FALSE(run->view.playScreen) << c.text;
+        run->gm.SetUserData();
+        run->gm.CatDataSave();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(Stored(c.key), c.text);
+        // The next case starts from a readable company again.
+        backend->client->writeUserData("AllData", "[{}]");
+        backend->client->writeUserData("CatData", "[{}]");
+        ASSERT_TRUE(Settled());
+    }
+}
+
+// A company whose roster is gone but whose other documents are stored is not a new company:
+// the stored furniture and conversations stay, and no second free ticket is handed out.
+TEST_F(StartUpRoadTest, AMissingRosterKeepsTheOtherDocuments) {
+    Installation inst;
+    inst.device.deviceId = "device-without-roster";
+    inst.prefs.SetString(prefkeys::TermsAgreeDate, "ok");
+    AllData record = NewCompanyRecord();
+    record.NormalClassGachaTicket = 3;
+    record.CoinAmount = 4321;
+    const std::map<std::string, std::string> stored = {
+        {"AllData", SerializeAllDataList({record})},
+        {"KakaoData", SerializeKakaoList({KakaoTalkData{"rare", 4, 7, "true", "rare_4"}})},
+        {"CeoroomData", SerializeInteriorList({{"true", "15_3"}, {"false", "12_9"}})},
+    };
+    bool loggedIn = false;
+    backend->client->loginWithDevice({"CATCORP", inst.device.deviceId, "Linux", "TestBox", true},
+                                     [&](const backend::LoginResult&) { loggedIn = true; }, {});
+    ASSERT_TRUE(PumpUntil(loop, clock, [&] { return loggedIn; }));
+    for (const auto& [key, text] : stored) {
+        backend->client->writeUserData(key, text);
+    }
+    ASSERT_TRUE(Settled());
+
+    auto run = Launch(inst);
+    ASSERT_TRUE(Reach(*run, Stage::Playing));
+    EXPECT_FALSE(run->login.is_first_access);
+    EXPECT_EQ(run->view.stories, 0);
+    EXPECT_EQ(run->gm.NormalClassGachaTicket, 3);
+    EXPECT_EQ(run->gm.CoinAmount, 4321);
+    EXPECT_EQ(run->gm.catData.size(), 1u);  // the starter cat, in memory
+    ASSERT_EQ(run->gm.kakaoTalkData.size(), 1u);
+    EXPECT_EQ(run->gm.kakaoTalkData[0].CatKind, "rare");
+    EXPECT_EQ(run->gm.ItemPossess, (std::vector<std::string>{"15_3", "12_9"}));
+    run->gm.SetUserData();  // a save of the play that follows
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Stored("KakaoData"), stored.at("KakaoData"));
+    EXPECT_EQ(Stored("CeoroomData"), stored.at("CeoroomData"));
+    EXPECT_NE(Stored("AllData").find("\"NormalClassGachaTicket\":3"), std::string::npos);
+}
+
 TEST_F(StartUpRoadTest, FetchFailureOffersRestartWithoutASecondReset) {
     Installation inst;
     inst.prefs.SetString(prefkeys::TermsAgreeDate, "ok");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -150,6 +152,47 @@ TEST_F(EngineTest, DamagedDeviceIdIsReplacedOnce) {
         EXPECT_NE(id, "not hex!");
     }
     EXPECT_EQ(makeEngine()->device().deviceId(), id);
+}
+
+// The device id is the only key to a guest's company: whatever happens to its file, the
+// copy in the preferences (or in their backup) brings the same id back.
+TEST_F(EngineTest, ADamagedDeviceIdComesBackFromItsCopy) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& id)> damage;
+        bool keptAside;
+    } cases[] = {
+        {"truncated",
+         [&](const std::string& id) { test::writeText(dir / "device_id", id.substr(0, 13)); },
+         true},
+        {"garbage", [&](const std::string&) { test::writeText(dir / "device_id", "\x01\x7f?#"); },
+         true},
+        {"empty", [&](const std::string&) { test::writeText(dir / "device_id", ""); }, true},
+        {"missing", [&](const std::string&) { std::filesystem::remove(dir / "device_id"); }, false},
+        {"garbage, and the preferences lost too",
+         [&](const std::string&) {
+             test::writeText(dir / "device_id", "zz");
+             test::writeText(dir / "prefs.json", "{\"ints\":{},\"texts\":{}}\n");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        std::string id;
+        {
+            auto engine = makeEngine();
+            id = engine->device().deviceId();
+            // Two saves: the second makes the backup of the first.
+            engine->preferences().setInt("TutorialStep", 3);
+            engine->frame(0.016);
+        }
+        c.damage(id);
+        auto engine = makeEngine();
+        EXPECT_EQ(engine->device().deviceId(), id) << c.name;
+        EXPECT_EQ(test::readText(dir / "device_id"), id + "\n") << c.name;
+        EXPECT_EQ(std::filesystem::exists(dir / "device_id.damaged"), c.keptAside) << c.name;
+    }
 }
 
 TEST_F(EngineTest, KeepAwakeAndSafeAreaReachTheirUsers) {

@@ -3,6 +3,9 @@
 
 #include "shell_fixture.h"
 
+#include <limits>
+
+#include "platform/backend_client.h"
 #include "platform/scene/image.h"
 #include "shell/panel.h"
 
@@ -28,6 +31,110 @@ TEST_F(ShellTest, TheTopBarFollowsCurrencyAndLevelEvents) {
     // The building shows a floor per level.
     EXPECT_TRUE(find("Building/Windows/Window5")->active());
     EXPECT_FALSE(find("Building/Windows/Window6")->active());
+}
+
+// No amount, however large or negative, and no level spills out of its box on the top bar.
+TEST_F(ShellTest, TheTopBarKeepsEveryNumberInsideItsField) {
+    dialogs().show("PlayScreen");
+    const char* fields[] = {"CoinText", "DiaText", "CanText", "CompanyLevelText"};
+    const struct {
+        double coins;
+        int diamonds;
+        double cans;
+        int level;
+    } cases[] = {
+        {1e308, 2147483647, 1e308, 30},
+        {-1e308, std::numeric_limits<int>::min(), -12345678.9, std::numeric_limits<int>::min()},
+        {-9999999, -999999, 9.87e92, -1},
+    };
+    for (const auto& c : cases) {
+        gm->CoinAmount = c.coins;
+        gm->DiaAmount = c.diamonds;
+        gm->CanAmount = c.cans;
+        gm->CompanyLevel = c.level;
+        gm->events().emit(AccountLoaded{});
+        for (const char* field : fields) {
+            const std::string path = std::string("Canvas/Game/TopBar/") + field;
+            Node* node = find(path);
+            ASSERT_NE(node, nullptr) << path;
+            Text* t = node->get<Text>();
+            const float size = t->minFontSize() > 0 ? t->minFontSize() : t->fontSize();
+            const Vec2 drawn = engine->textMeasurer().measure(t->resolved(&engine->localization()),
+                                                              size, t->bold(), 0);
+            EXPECT_LE(drawn.x, node->rectSize().x) << path << " reads " << text(path);
+        }
+    }
+}
+
+// A fake backend whose saves wait as long as the test says.
+class WaitingSaves final : public backend::BackendClient {
+  public:
+    void loginWithDevice(const backend::DeviceLogin&,
+                         std::function<void(const backend::LoginResult&)>,
+                         backend::ErrorCallback) override {}
+    void loginWithAuthCode(const backend::LinkedLogin&,
+                           std::function<void(const backend::LoginResult&)>,
+                           backend::ErrorCallback) override {}
+    void registerAccount(const std::string&, const std::string&,
+                         std::function<void(const backend::AccountCode&)>,
+                         backend::ErrorCallback) override {}
+    void signInAccount(const std::string&, const std::string&,
+                       std::function<void(const backend::AccountCode&)>,
+                       backend::ErrorCallback) override {}
+    void readAllUserData(std::function<void(const backend::UserData&)>,
+                         backend::ErrorCallback) override {}
+    void writeUserData(const std::string&, std::string,
+                       std::function<void(const backend::WriteResult&)>,
+                       backend::ErrorCallback) override {}
+    void executeFunction(const std::string&, std::function<void(const backend::FunctionResult&)>,
+                         backend::ErrorCallback) override {}
+    void sendEvents(std::vector<backend::Event>, std::function<void()>,
+                    backend::ErrorCallback) override {}
+    void forgetCredentials() override {}
+    bool isLoggedIn() const override { return true; }
+    bool flush(std::chrono::milliseconds) override { return pending == 0; }
+    std::size_t pendingWrites() const override { return pending; }
+    bool writesOffline() const override { return offline; }
+
+    std::size_t pending = 0;
+    bool offline = false;
+};
+
+TEST_F(ShellTest, TheTopBarSaysWhenSavesKeepWaiting) {
+    WaitingSaves saves;
+    gm->services().backend = &saves;
+    dialogs().show("PlayScreen");
+    const std::string mark = "Canvas/Game/TopBar/SaveMark";
+    saves.pending = 2;
+    play("wait 2s");
+    EXPECT_FALSE(visible(mark)) << "a save on its way for a moment is not worth a word";
+    play("wait 1.5s");
+    EXPECT_TRUE(visible(mark));
+    EXPECT_EQ(text(mark), "저장 중…");
+    saves.offline = true;
+    play("wait 0.1s");
+    EXPECT_EQ(text(mark), "오프라인");
+    saves.pending = 0;
+    play("wait 0.1s");
+    EXPECT_FALSE(visible(mark));
+    gm->services().backend = nullptr;
+}
+
+int CountNamed(const Node& node, const std::string& name) {
+    int n = node.name() == name ? 1 : 0;
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        n += CountNamed(*node.child(i), name);
+    }
+    return n;
+}
+
+// The hidden developer panel (and its invisible opener in the corner) exists only in a
+// developer build; what players get has neither.
+TEST_F(ShellTest, ThePlayersBuildHasNoDeveloperPanel) {
+    const Node& canvas = engine->scene().canvasRoot();
+    EXPECT_EQ(CountNamed(canvas, "DebugOpen"), CATCORP_GAME_HAS_DEVELOPER_PANEL);
+    EXPECT_EQ(CountNamed(canvas, "DebugSetting"), CATCORP_GAME_HAS_DEVELOPER_PANEL);
+    EXPECT_EQ(dialogs().open("DebugSetting"), CATCORP_GAME_HAS_DEVELOPER_PANEL == 1);
 }
 
 TEST_F(ShellTest, PanelSubscriptionsEndWithThePanels) {

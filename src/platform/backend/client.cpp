@@ -24,6 +24,11 @@ Client::Client(std::shared_ptr<Transport> transport, MainThreadQueue& mainThread
     : transport_(std::move(transport)),
       mainThread_(mainThread),
       writes_(options.backoff, options.seed) {
+    if (!options.journalFile.empty()) {
+        journal_ = std::make_unique<WriteJournal>(options.journalFile);
+        // New saves number past the journalled ones, whatever the clocks say.
+        lastSeq_ = journal_->highestSeq();
+    }
     const int n = std::max(1, options.workers);
     for (int i = 0; i < n; ++i)
         workers_.emplace_back([this] { workerLoop(); });
@@ -137,6 +142,7 @@ void Client::login(std::string path, std::string body, std::function<void(const 
                     session_ = Session{answer->result.playerId, answer->ticket};
                     serverTimeAtLogin_ = answer->result.serverTime;
                     loginAt_ = Steady::now();
+                    replayJournalLocked(answer->result.playerId);
                     kept = true;
                 }
             }
@@ -244,6 +250,25 @@ std::int64_t Client::nextSeqLocked() {
     return lastSeq_;
 }
 
+void Client::replayJournalLocked(const std::string& playerId) {
+    if (!journal_) {
+        return;
+    }
+    std::size_t replayed = 0;
+    for (const WriteJob& job : journal_->pendingOf(playerId)) {
+        // What the queue holds of the key is this run's, newer than anything journalled.
+        if (writes_.holds(job.key)) {
+            continue;
+        }
+        writes_.add(job, WriteWaiter{}, Steady::now());
+        ++replayed;
+    }
+    if (replayed > 0) {
+        logInfo(kLog, "sending " + std::to_string(replayed) +
+                          " save(s) an earlier run left unacknowledged");
+    }
+}
+
 void Client::writeUserData(const std::string& key, std::string text,
                            std::function<void(const WriteResult&)> onSuccess,
                            ErrorCallback onError) {
@@ -251,6 +276,11 @@ void Client::writeUserData(const std::string& key, std::string text,
         std::lock_guard lock(mutex_);
         if (session_ && !stopping_) {
             WriteJob job{key, std::move(text), nextSeqLocked(), session_->playerId};
+            // In the data folder before it can go on the wire: a quit or a crash from here on
+            // leaves it for the next start.
+            if (journal_) {
+                journal_->record(job);
+            }
             writes_.add(job, WriteWaiter{std::move(onSuccess), std::move(onError), false},
                         Steady::now());
             onError = nullptr;
@@ -268,11 +298,16 @@ void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
         {"POST", "/v1/userdata", wire::writeBody(job.key, job.text, job.seq), ticket});
     auto outcome = wire::decodeWrite(response, job.key);
     WriteQueue::Settled settled;
+    // Whether the journal may let the text go: the server holds it (or a newer one), or
+    // refused it for good.
+    bool settledForGood = false;
     {
         std::lock_guard lock(mutex_);
         const auto now = Steady::now();
         if (auto* result = std::get_if<WriteResult>(&outcome)) {
             settled = writes_.succeeded(job.key, *result, now);
+            writesOffline_ = false;
+            settledForGood = true;
         } else {
             Error error = std::get<Error>(outcome);
             if (error.status == 401 && session_ && session_->ticket == ticket) {
@@ -293,8 +328,21 @@ void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
             logLine(retry ? LogLevel::Info : LogLevel::Warning, kLog,
                     "save of " + job.key + (retry ? " will be retried: " : " failed: ") +
                         error.code + " " + error.message);
+            writesOffline_ = retry && wire::retryable(error);
+            // A save cut off by the quit or by a change of player waits in the journal for
+            // its player's next sign-in; one the server refused would be refused again.
+            settledForGood = !retry && !wire::retryable(error) && error.status != 401 &&
+                             error.code != "shutdown" && error.code != "logged_out";
+            if (settledForGood && journal_) {
+                logWarning(kLog, "save of " + job.key +
+                                     " refused by the server; not kept for "
+                                     "the next start");
+            }
             settled = writes_.failed(job.key, error, retry, now);
         }
+    }
+    if (settledForGood && journal_) {
+        journal_->settle(job.playerId, job.key, job.seq);
     }
     post(std::move(settled));
     wake_.notify_all();
@@ -341,14 +389,23 @@ std::size_t Client::pendingWrites() const {
     return writes_.size();
 }
 
+bool Client::writesOffline() const {
+    std::lock_guard lock(mutex_);
+    return writesOffline_;
+}
+
 bool Client::flush(std::chrono::milliseconds timeout) {
     const auto deadline = Steady::now() + timeout;
     std::unique_lock lock(mutex_);
     writes_.hurry(Steady::now());
     wake_.notify_all();
     const bool done = wake_.wait_until(lock, deadline, [this] { return writes_.empty(); });
-    if (!done)
-        logError(kLog, std::to_string(writes_.size()) + " save(s) still unacknowledged at quit");
+    if (!done) {
+        logError(kLog,
+                 std::to_string(writes_.size()) + " save(s) still unacknowledged at quit" +
+                     (journal_ ? "; kept in " + journal_->file().string() + " for the next start"
+                               : std::string("; lost: no journal")));
+    }
     return done;
 }
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/transport.h"
+#include "platform/backend/write_journal.h"
 #include "platform/backend/write_queue.h"
 #include "platform/backend_client.h"
 #include "platform/main_thread_queue.h"
@@ -26,6 +28,9 @@ struct ClientOptions {
     int workers = 2;
     BackoffOptions backoff;
     std::uint64_t seed = 1;
+    // Where the saves not yet acknowledged are kept between runs (in the data folder); empty:
+    // they live in memory only and a quit with saves waiting loses them.
+    std::filesystem::path journalFile;
 };
 
 // The backend client over any transport. Requests run on a few worker threads; answers are
@@ -67,6 +72,7 @@ class Client final : public BackendClient {
     bool isLoggedIn() const override;
     bool flush(std::chrono::milliseconds timeout) override;
     std::size_t pendingWrites() const override;
+    bool writesOffline() const override;
 
     // The signed-in player, empty when none.
     std::string playerId() const;
@@ -91,6 +97,9 @@ class Client final : public BackendClient {
 
     void workerLoop();
     void sendWrite(const WriteJob& job, const std::string& ticket);
+    // A sign-in of `playerId`: its journalled saves go back on the queue, unless the queue
+    // already holds a newer text of the key.
+    void replayJournalLocked(const std::string& playerId);
     // The server refused `ticket`: forget it unless a newer session has replaced it.
     void sessionRejected(const std::string& ticket);
     void dropSessionLocked(const Error& reason);
@@ -105,6 +114,8 @@ class Client final : public BackendClient {
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     WriteQueue writes_;
+    std::unique_ptr<WriteJournal> journal_;
+    bool writesOffline_ = false;
     std::optional<Session> session_;
     std::uint64_t generation_ = 0;  // bumped when credentials are forgotten
     std::int64_t lastSeq_ = 0;

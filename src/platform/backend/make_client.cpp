@@ -23,8 +23,13 @@ std::variant<std::unique_ptr<BackendClient>, Error> makeBackendClient(const Back
             return *error;
         transport = std::get<std::shared_ptr<InProcessTransport>>(std::move(opened));
     }
+    ClientOptions options = config.client;
+    // The saves not yet acknowledged outlive the run in the data folder, whichever the server.
+    if (options.journalFile.empty() && !config.dataDir.empty()) {
+        options.journalFile = std::filesystem::path(config.dataDir) / "pending_saves.json";
+    }
     return std::unique_ptr<BackendClient>(
-        std::make_unique<Client>(std::move(transport), mainThread, config.client));
+        std::make_unique<Client>(std::move(transport), mainThread, options));
 }
 
 void attachHostBackend(Engine& engine, const std::string& serverUrl) {

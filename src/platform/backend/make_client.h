@@ -20,7 +20,8 @@ namespace catcorp::backend {
 struct BackendConfig {
     // "http://host:port" of a catcorp-server. Empty: the server runs inside the game.
     std::string serverUrl;
-    // The player's data folder; the embedded server keeps its database in "<dataDir>/backend".
+    // The player's data folder; the embedded server keeps its database in "<dataDir>/backend",
+    // and the saves not yet acknowledged wait in "<dataDir>/pending_saves.json".
     std::string dataDir;
     ClientOptions client;
     HttpOptions http;

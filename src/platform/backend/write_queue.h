@@ -66,6 +66,7 @@ class WriteQueue {
     void hurry(Clock::time_point now);
 
     std::size_t size() const;  // writes waiting or on the wire
+    bool holds(const std::string& key) const { return slots_.count(key) > 0; }
     bool empty() const { return slots_.empty(); }
 
   private:
