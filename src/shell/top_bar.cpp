@@ -18,6 +18,7 @@ constexpr float kOutline = 3.0f;
 
 TopBar::TopBar(GameManager& game, Node& parent) : gm_(game) {
     bar_ = &ui::Place(parent, "TopBar", {0.5f, 0.962f}, {1080, 140});
+    ui::PinToSafeArea(*bar_, {0.5f, 0.962f}, true);  // along the top, across the whole width
     ui::Picture(*bar_, "Common/topbar");
     Text* texts[3] = {};
     for (std::size_t i = 0; i < std::size(kTopBarCounters); ++i) {

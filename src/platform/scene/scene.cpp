@@ -166,7 +166,10 @@ void Scene::setWindow(Vec2 windowSize, Rect safeAreaPixels) {
     Rect oldViewport = canvas_.viewport();
     Rect oldSafe = canvas_.safeArea();
     canvas_.setWindow(windowSize, safeAreaPixels);
-    camera_.setViewport(canvas_.viewport());
+    camera_.setViewport(canvas_.viewport(), Canvas::kReferenceHeight * canvas_.scale());
+    RectLayout layout = canvasRoot_->layout();
+    layout.sizeDelta = canvas_.size();
+    canvasRoot_->setLayout(layout);
     if (!(oldViewport == canvas_.viewport()) || !(oldSafe == canvas_.safeArea()))
         markDirty();
 }
@@ -182,9 +185,10 @@ void Scene::clear() {
             c->destroy();
     }
     Rect viewport = camera_.viewport();
+    float referenceHeight = Canvas::kReferenceHeight * canvas_.scale();
     camera_ = Camera{};
     camera_.scene_ = this;
-    camera_.setViewport(viewport);
+    camera_.setViewport(viewport, referenceHeight);
     press_.reset();
     setFocus(nullptr);
     markDirty();

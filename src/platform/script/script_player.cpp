@@ -484,10 +484,14 @@ const std::string& ScriptPlayer::fileOf(const ScriptCommand& command) const {
 }
 
 Vec2 ScriptPlayer::canvasPointToScreen(ScriptPoint point) const {
-    // Scripts count y down from the top, as a screenshot reads; the canvas counts it up.
-    const Vec2 canvas{static_cast<float>(point.x),
-                      static_cast<float>(kScriptCanvasHeight - point.y)};
-    return engine_.scene().canvas().canvasToScreen(canvas);
+    // Scripts count y down from the top, as a screenshot reads; the canvas counts it up. A
+    // point is on the reference 1080 x 1920 area in the middle of the canvas, so "540 960" is
+    // the middle of the screen whatever its shape.
+    const Canvas& canvas = engine_.scene().canvas();
+    const Rect reference = canvas.referenceRect();
+    const Vec2 at{reference.x + static_cast<float>(point.x),
+                  reference.y + static_cast<float>(kScriptCanvasHeight - point.y)};
+    return canvas.canvasToScreen(at);
 }
 
 std::vector<std::string> ScriptPlayer::visibleTextStrings() const {
