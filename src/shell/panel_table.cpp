@@ -7,6 +7,7 @@
 #include "core/loading_panel.h"
 #include "core/sign_in_dialog.h"
 #include "core/terms_dialog.h"
+#include "core/terms_text_dialog.h"
 #include "economy/building_view.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<SettingsDialog>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);
+    Add<TermsTextDialog>(panels, context);
     Add<StoryPanel>(panels, context);
     Add<SignInDialog>(panels, context);
 #ifdef CATCORP_DEVELOPER

@@ -10,9 +10,7 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
-    "SettingsPanel",
-    "MergeDialog",
-    "ErrorModal",
+    "TermsTextDialog", "AccountLinkedDialog", "SettingsPanel", "MergeDialog", "ErrorModal",
 };
 
 }  // namespace catcorp
