@@ -66,14 +66,14 @@ Node& Dialog(Node& parent, const std::string& name, Vec2 boxSize) {
     Node& dim = Fill(modal, "Dim");
     Picture(dim, "Common/dim");  // catches presses meant for what lies below
     Node& box = Place(modal, "Box", {0.5f, 0.5f}, boxSize);
-    Picture(box, "Common/dialog");
+    Picture(box, "Common/dialog").setOpaque(true);  // what is behind the box is out of sight
     modal.setActive(false);
     return box;
 }
 
 Node& Background(Node& parent, const std::string& resource, Vec2 pictureSize) {
     Node& node = parent.createChild("Background");
-    Picture(node, resource);
+    Picture(node, resource).setOpaque(true);
     node.add<CoverFitter>(pictureSize).apply();
     return node;
 }
