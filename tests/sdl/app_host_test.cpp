@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../platform/log_capture.h"
 #include "platform/engine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/text.h"
 #include "platform/sdl/app_runner.h"
 #include "platform/sdl/svg_raster.h"
-#include "../platform/log_capture.h"
 #include "test_dir.h"
 
 namespace catcorp::sdl {

@@ -144,12 +144,11 @@ void AppHost::setPaused(bool paused) {
 RunResult AppHost::runHeadlessFrames() {
     RunResult result;
     // Not an error, but nobody would guess what a silent run did.
-    result.report = "headless run without a script: the scene ran for " +
-                    std::to_string(static_cast<int>(kHeadlessSecondsWithoutScript)) +
-                    " s of game time and the run ended (--script FILE plays a script" +
-                    (options_.screenshotDir.empty() ? ", --screenshots DIR keeps the last frame"
-                                                    : "") +
-                    ")\n";
+    result.report =
+        "headless run without a script: the scene ran for " +
+        std::to_string(static_cast<int>(kHeadlessSecondsWithoutScript)) +
+        " s of game time and the run ended (--script FILE plays a script" +
+        (options_.screenshotDir.empty() ? ", --screenshots DIR keeps the last frame" : "") + ")\n";
     const int frames = static_cast<int>(std::lround(kHeadlessSecondsWithoutScript / kFrameSeconds));
     for (int i = 0; i < frames && !engine_->quitRequested(); ++i) {
         frame(kFrameSeconds);
