@@ -52,6 +52,11 @@ struct GameServices {
     MainLoop* loop = nullptr;
 };
 
+// The language a first launch starts in (LanguageNumebr: 0 Korean, 1 English, 2 Chinese,
+// 3 Japanese), from the device's language ("en", "ja_JP", "zh-Hans", "Japanese"): the four the
+// game ships follow the device, every other is shown Korean.
+int FirstLaunchLanguage(std::string_view systemLanguage);
+
 class GameManager {
   public:
     using AllData = catcorp::AllData;
@@ -278,7 +283,8 @@ class GameManager {
     bool SavesBlocked = false;
 
     // --- Start of the game scene and the daily reset ---
-    // Notice flag, analytics "stage1_1", language choice, then the login road.
+    // Notice flag, analytics "stage1_1", language choice (the player's last one, else on a
+    // first launch the system's: FirstLaunchLanguage), then the login road.
     void Start();
     // First login of the day (from the server) or local midnight: today's quests and advert
     // counters start again.

@@ -7,6 +7,7 @@
 #include "core/loading_panel.h"
 #include "core/sign_in_dialog.h"
 #include "core/terms_dialog.h"
+#include "core/terms_text_dialog.h"
 #include "economy/building_view.h"
 #include "shell/menu_dialog.h"
 #include "economy/calculate_dialog.h"
@@ -38,6 +39,7 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<RewardAnimation>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);
+    Add<TermsTextDialog>(panels, context);
     Add<StoryPanel>(panels, context);
     Add<SignInDialog>(panels, context);
 #ifdef CATCORP_DEVELOPER

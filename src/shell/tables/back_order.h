@@ -11,9 +11,11 @@ namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
     "MenuPanel",
+    "TermsTextDialog",
     "SettingsPanel",
     "CalculateModal",
     "MergeDialog",
+    "AccountLinkedDialog",
     "ShortCoinModal",
     "ShortDiaModal",
     "ErrorModal",
