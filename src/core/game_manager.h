@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cats/catalogue.h"
 #include "core/all_data.h"
 #include "core/cat_data.h"
 #include "core/documents.h"
@@ -197,6 +198,19 @@ class GameManager {
     int DataNo = 0;
     bool isDuplicate = false;
     std::vector<int> HaveNormalCat, HaveRareCat, HavePreCat, NewNormalCat, NewRareCat, NewPreCat;
+    // The number a draw picked, read by GachaGoGo (cats/cat_recruit.h).
+    int PickedCatNo = 0;
+    // The display-name keys of every character by kind, entry number - 1; their lengths are
+    // the number of characters of each kind.
+    std::vector<std::string> NormalCatName = CatNameKeys("normal");
+    std::vector<std::string> RareCatName = CatNameKeys("rare");
+    std::vector<std::string> PreCatName = CatNameKeys("premium");
+
+    // --- The cat profile (cats/cat_level.h): the cat on show, -1 when none ---
+    int ClickCatNo = -1;
+    int CurrentPay = 0;
+    int NextPay = 0;
+    int CatLevelUpPrice = 0;
 
     // --- Other documents in memory ---
     std::vector<ItemData> itemData;

@@ -3,6 +3,7 @@
 // line: they are messages (core/message.h), shown by the one message dialog.
 #include "shell/panel_table.h"
 
+#include "cats/cat_profile_dialog.h"
 #include "core/debug_setting_panel.h"
 #include "core/loading_panel.h"
 #include "core/sign_in_dialog.h"
@@ -36,6 +37,8 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<CoinCollectPanel>(panels, context);
     Add<CalculateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
+    Add<CatProfileDialog>(panels, context);
+    Add<CatLevelUpDialog>(panels, context);
     Add<RewardAnimation>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);

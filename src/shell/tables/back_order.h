@@ -10,6 +10,8 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
+    // The cat profile closes its level-up dialog first, then itself.
+    "CatProfile",
     "MenuPanel",
     "TermsTextDialog",
     "SettingsPanel",
