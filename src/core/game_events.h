@@ -23,6 +23,12 @@ struct CatsDrawn {
     int newCats = 0;
 };
 
+// A cat sat down at a desk or went to rest (the roster is changed and saved).
+struct CatSeatChanged {
+    int catId = 0;
+    int floor = -1;  // -1 when it went to rest
+    int position = -1;
+};
 struct CatLevelUp {
     int catId = 0;
     int level = 0;

@@ -3,6 +3,8 @@
 // line: they are messages (core/message.h), shown by the one message dialog.
 #include "shell/panel_table.h"
 
+#include "cats/seat_desks.h"
+#include "cats/seat_dialog.h"
 #include "core/debug_setting_panel.h"
 #include "core/loading_panel.h"
 #include "core/sign_in_dialog.h"
@@ -29,12 +31,15 @@ void Add(std::vector<std::unique_ptr<Panel>>& panels, PanelContext& context) {
 std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     std::vector<std::unique_ptr<Panel>> panels;
     Add<BuildingView>(panels, context);
+    // The desks and the seated cats, over the floors.
+    Add<SeatDesks>(panels, context);
     Add<PlayScreen>(panels, context);
     Add<MenuDialog>(panels, context);
     // Over the play screen: the count-up flies to its top bar.
     Add<CoinCollectPanel>(panels, context);
     Add<CalculateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
+    Add<SeatDialog>(panels, context);
     Add<RewardAnimation>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);

@@ -12,6 +12,7 @@ namespace catcorp {
 inline constexpr std::string_view kBackOrder[] = {
     "MenuPanel",
     "SettingsPanel",
+    "ArrangeModal",
     "CalculateModal",
     "MergeDialog",
     "ShortCoinModal",
