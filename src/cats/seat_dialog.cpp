@@ -121,12 +121,14 @@ Node& SeatDialog::cardOf(std::size_t catId) {
         Text& level = ui::Label(card, "Level", {0.66f, 0.89f}, {120, 40}, "", 26, true);
         level.setBold(true);
         level.setRaycastTarget(false);
-        Text& name = ui::Label(card, "Name", {0.5f, 0.1f}, {180, 44}, "", 28, true);
+        // On the frame's name band, in the card's light ink.
+        Text& name = ui::Label(card, "Name", {0.5f, 0.18f}, {168, 40}, "", 26, true);
+        name.setColor(ui::kPaper);
         name.setWrap(false);
         name.setAutoSize(16);
         name.setBold(true);
         name.setRaycastTarget(false);
-        Node& check = ui::Place(card, "Check", {0.82f, 0.2f}, {64, 68});
+        Node& check = ui::Place(card, "Check", {0.8f, 0.42f}, {64, 68});
         ui::Picture(check, "Common/check-mark").setRaycastTarget(false);
         check.setTag("CheckSelection");
         check.setActive(false);
@@ -149,9 +151,7 @@ void SeatDialog::bindCard(Node& card, std::size_t catId) {
                                                   ")");
     card.find("Badge")->get<Image>()->setResource(std::string("profile-badge(") + look.letter +
                                                   ")");
-    Text* name = card.find("Name")->get<Text>();
-    name->setKey(CatNaming(cat.CatKind, number));
-    name->setColor(look.name);
+    card.find("Name")->get<Text>()->setKey(CatNaming(cat.CatKind, number));
     card.find("Level")->get<Text>()->setKey("arrange_level", {std::to_string(cat.CatLevel)});
     card.find("Check")->setActive(false);
 }
