@@ -33,6 +33,13 @@ struct CatRecruited {
     bool duplicate = false;
 };
 
+// A cat sat down at a desk or went to rest (the roster is changed and saved).
+struct CatSeatChanged {
+    int catId = 0;
+    int floor = -1;  // -1 when it went to rest
+    int position = -1;
+};
+
 // One level-up press went through and was saved: the profile's button (one cat) or the
 // inventory's all-level-up (every ready cat, some by several levels). The daily quest counts
 // the press once.

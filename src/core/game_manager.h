@@ -197,6 +197,13 @@ class GameManager {
     std::vector<std::string> Inven;
     int DataNo = 0;
     bool isDuplicate = false;
+    // The seat dialog: the desk it was opened for, whether a cat sits there (and its display
+    // name), and the pose of the seat being filled.
+    int this_floor = -1;
+    int this_position = -1;
+    bool this_locate = false;
+    std::string this_catname;
+    int Numberth = 0;
     std::vector<int> HaveNormalCat, HaveRareCat, HavePreCat, NewNormalCat, NewRareCat, NewPreCat;
     // The number a draw picked, read by GachaGoGo (cats/cat_recruit.h).
     int PickedCatNo = 0;

@@ -4,16 +4,18 @@
 #include "shell/panel_table.h"
 
 #include "cats/cat_profile_dialog.h"
+#include "cats/seat_desks.h"
+#include "cats/seat_dialog.h"
 #include "core/debug_setting_panel.h"
 #include "core/loading_panel.h"
 #include "core/sign_in_dialog.h"
 #include "core/terms_dialog.h"
 #include "core/terms_text_dialog.h"
 #include "economy/building_view.h"
-#include "shell/menu_dialog.h"
 #include "economy/calculate_dialog.h"
 #include "economy/coin_collect_panel.h"
 #include "economy/reward_animation.h"
+#include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
 #include "shell/story_panel.h"
@@ -31,6 +33,8 @@ void Add(std::vector<std::unique_ptr<Panel>>& panels, PanelContext& context) {
 std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     std::vector<std::unique_ptr<Panel>> panels;
     Add<BuildingView>(panels, context);
+    // The desks and the seated cats, over the floors.
+    Add<SeatDesks>(panels, context);
     Add<PlayScreen>(panels, context);
     Add<MenuDialog>(panels, context);
     // Over the play screen: the count-up flies to its top bar.
@@ -39,6 +43,7 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<SettingsDialog>(panels, context);
     Add<CatProfileDialog>(panels, context);
     Add<CatLevelUpDialog>(panels, context);
+    Add<SeatDialog>(panels, context);
     Add<RewardAnimation>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);

@@ -15,6 +15,7 @@ inline constexpr std::string_view kBackOrder[] = {
     "MenuPanel",
     "TermsTextDialog",
     "SettingsPanel",
+    "ArrangeModal",
     "CalculateModal",
     "MergeDialog",
     "AccountLinkedDialog",
