@@ -8,10 +8,14 @@
 #include "core/sign_in_dialog.h"
 #include "core/terms_dialog.h"
 #include "economy/building_view.h"
-#include "shell/menu_dialog.h"
 #include "economy/calculate_dialog.h"
 #include "economy/coin_collect_panel.h"
+#include "economy/construction_site.h"
+#include "economy/immediate_dialog.h"
+#include "economy/level_up_dialog.h"
+#include "economy/level_up_success_dialog.h"
 #include "economy/reward_animation.h"
+#include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
 #include "shell/story_panel.h"
@@ -29,11 +33,16 @@ void Add(std::vector<std::unique_ptr<Panel>>& panels, PanelContext& context) {
 std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     std::vector<std::unique_ptr<Panel>> panels;
     Add<BuildingView>(panels, context);
+    // In front of the building: the poster of the next floor and the construction site.
+    Add<ConstructionSite>(panels, context);
     Add<PlayScreen>(panels, context);
     Add<MenuDialog>(panels, context);
     // Over the play screen: the count-up flies to its top bar.
     Add<CoinCollectPanel>(panels, context);
     Add<CalculateDialog>(panels, context);
+    Add<LevelUpDialog>(panels, context);
+    Add<LevelUpSuccessDialog>(panels, context);
+    Add<ImmediateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
     Add<RewardAnimation>(panels, context);
     Add<LoadingPanel>(panels, context);

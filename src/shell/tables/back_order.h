@@ -11,11 +11,15 @@ namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
     "MenuPanel",
+    "LevelUpSuccessModal",
+    "ImmediateModal",
     "SettingsPanel",
     "CalculateModal",
     "MergeDialog",
     "ShortCoinModal",
     "ShortDiaModal",
+    "LevelUpModal",
+    "ShortCatModal",
     "ErrorModal",
 };
 
