@@ -132,6 +132,9 @@ Result<json> startBuild(Backend&, Repository& repo, const Call& call, bool&) {
         return p.error();
     if (Status p = repo.putRecord(call.player, kBuildLevel, level.value_or(0), call.now); !p)
         return p.error();
+    // A new construction forgets the finish of the last one, even one in the same millisecond.
+    if (Status p = repo.putRecord(call.player, kBuildDone, 0, call.now); !p)
+        return p.error();
     return json{{"buildStartTime", call.now}};
 }
 
@@ -155,7 +158,23 @@ Result<json> collectCoin(Backend& b, Repository& repo, const Call& call, bool& t
     return json{{"lastCollectTime", record(since)}, {"collectRemainingTime", left}};
 }
 
-Result<json> resetBuild(Backend&, Repository& repo, const Call& call, bool&) {
+Result<json> resetBuild(Backend& b, Repository& repo, const Call& call, bool& tookEffect) {
+    auto timers = readTimers(repo, call.player);
+    if (!timers)
+        return timers.error();
+    const Timers& t = *timers;
+    // The game sends the call again until it is confirmed: one for a construction already
+    // finished (paid, or counted down) changes nothing.
+    const bool finished = !t.buildStart || (t.buildDone && *t.buildDone >= *t.buildStart);
+    const auto duration = t.buildLevel ? buildDurationSeconds(*t.buildLevel) : std::nullopt;
+    const bool over = duration && remainingSeconds(*t.buildStart, *duration, call.now) == 0;
+    if (finished || over) {
+        tookEffect = false;
+        if (b.settings.log)
+            b.settings.log("player=" + call.player +
+                           " resetBuild with no construction running: nothing changed");
+        return json{{"buildRemainingTime", 0}};
+    }
     // The diamonds are already spent on the device: the running construction ends now.
     if (Status p = repo.putRecord(call.player, kBuildDone, call.now, call.now); !p)
         return p.error();

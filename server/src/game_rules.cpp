@@ -43,7 +43,7 @@ std::optional<std::int64_t> buildDurationSeconds(std::int64_t level) {
     if (level > kMaxCompanyLevel)
         return std::nullopt;  // also keeps the product below far from overflowing
     if (level <= 2)
-        return 60;
+        return 0;  // the second floor is built on the level-up's next frame
     std::int64_t l = level - 1;
     return 5 * l * l * (20 * l + 60);
 }

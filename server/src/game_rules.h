@@ -17,9 +17,9 @@ std::int64_t koreanDay(std::int64_t ms);
 inline constexpr std::int64_t kMaxCompanyLevel = 30;
 
 // Seconds to build the floor that company level `level` owns, counted from the level-up:
-// 5 × L² × (20 × L + 60) with L = level − 1 the level before it, and one minute for the first
-// floors (levels 1 and 2), as the game counts them when it rebuilds a construction. Nothing for
-// a level above kMaxCompanyLevel (no such floor).
+// 5 × L² × (20 × L + 60) with L = level − 1 the level before it, and none for the first floors
+// (levels 1 and 2: the game shows the second floor at once), exactly as the game counts it on a
+// level-up and on a rebuild. Nothing for a level above kMaxCompanyLevel (no such floor).
 std::optional<std::int64_t> buildDurationSeconds(std::int64_t level);
 
 // Whole seconds left of a span of `durationSeconds` begun at `startMs`, at `nowMs`; never

@@ -56,6 +56,12 @@ struct CompanyLevelUp {
     int level = 0;
 };
 
+// The construction of the floor of `level` ended (counted down or paid for): its interior and
+// desks can be shown, and the poster of the next floor.
+struct FloorBuilt {
+    int level = 0;
+};
+
 // A salary settlement was paid out.
 struct CoinsCollected {
     double amount = 0;

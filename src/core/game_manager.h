@@ -118,6 +118,8 @@ class GameManager {
     int isCeoroomTutorialOpen = 0;
     int isChatTutorialOpen = 0;
     int isWorldmapTutorialOpen = 0;
+    // Reaching level 6 leaves the world-map tutorial pending.
+    bool isWorldMapOpenTutorial = false;
     int CeoProfileImgNo = 0;
 
     // --- The opening story ---
@@ -130,7 +132,12 @@ class GameManager {
     double CollectRemainingTime = 0;
     DateTime BuildStartTime;
     float FloorTimer = 1;
+    // What the server last said of the running construction, in seconds; read once by the
+    // construction, which leaves kBuildRemainingUnknown behind.
     double BuildRemainingTime = 0;
+    static constexpr double kBuildRemainingUnknown = -1;
+    // A finish paid with diamonds that the server has not confirmed yet (0/1, saved).
+    int isResetBuildPending = 0;
     double ReaminFloorSeconds = 0;
     bool isConstrunction = false;
     bool isFloor = true;

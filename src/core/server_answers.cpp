@@ -102,6 +102,8 @@ void ServerLogin::ApplyOnLoginSuccess(const ordered_json& answer) {
         _lastFreeGemTime = pick("LastFreeGemTime").value_or(0);
         _lastRandomGemTime = pick("LastRandomGemTime").value_or(0);
         _isStartPackagePurchase = static_cast<int>(pick("isStartPackagePurchase").value_or(0));
+        // Nothing said of the construction is not a zero: the construction keeps its own.
+        gm_.BuildRemainingTime = GameManager::kBuildRemainingUnknown;
         if (auto start = ReadDouble(stored, "BuildStartTime")) {
             _buildStartTime = *start;
             gm_.BuildStartTime = ServerMsToDateTime(*start);
@@ -170,9 +172,10 @@ void ServerLogin::ApplyGetTimes(const ordered_json& answer) {
     if (auto v = ReadDouble(answer, "collectRemainingTime")) {
         gm_.CollectRemainingTime = *v;
     }
-    if (auto v = ReadDouble(answer, "buildRemainingTime")) {
-        gm_.BuildRemainingTime = *v;
-    }
+    // An answer without the key leaves the running countdown as it is; it never brings back
+    // what an older answer said.
+    gm_.BuildRemainingTime =
+        ReadDouble(answer, "buildRemainingTime").value_or(GameManager::kBuildRemainingUnknown);
     if (auto v = ReadRecordValue(answer, "buildStartTime")) {
         gm_.BuildStartTime = ServerMsToDateTime(*v);
     }
@@ -196,6 +199,26 @@ void ServerLogin::StartBuild(std::function<void()> onAnswered) {
     backend::BackendClient* client = gm_.services().backend;
     if (client == nullptr) {
         return;
+    }
+    SendStartBuild(std::move(onAnswered), 0);
+}
+
+void ServerLogin::SendStartBuild(std::function<void()> onAnswered, int waited) {
+    backend::BackendClient* client = gm_.services().backend;
+    if (client == nullptr) {
+        return;
+    }
+    // The server reads the construction's length from the saved company level: the call waits
+    // for the save of the level-up to land (a save that cannot land is not waited for long).
+    if (client->pendingWrites() > 0 && waited < kStartBuildWaitSteps) {
+        After(kStartBuildWaitStepSeconds,
+              [this, onAnswered, waited] { SendStartBuild(onAnswered, waited + 1); });
+        return;
+    }
+    if (waited >= kStartBuildWaitSteps) {
+        logWarning(kLog,
+                   "startBuild sent before the level-up's save landed; the server may "
+                   "count another length");
     }
     client->executeFunction(
         "startBuild",

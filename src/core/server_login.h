@@ -159,6 +159,9 @@ class ServerLogin {
     void ShowLinkConfirmation();
     void CheckLinkedAccount(const std::string& playerId, bool newlyCreated);
     void After(double seconds, std::function<void()> f);
+    void SendStartBuild(std::function<void()> onAnswered, int waited);
+    static constexpr double kStartBuildWaitStepSeconds = 0.1;
+    static constexpr int kStartBuildWaitSteps = 100;
 
     GameManager& gm_;
     MainLoop& loop_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "economy/company_rules.h"
 #include "economy/tables/buildings.h"
 #include "platform/engine.h"
 #include "platform/scene/collider.h"
@@ -19,7 +20,7 @@
 namespace catcorp {
 namespace {
 
-constexpr int kFloorsShown = 6;
+constexpr int kFloorsShown = kTopCompanyLevel;
 
 }  // namespace
 
@@ -47,14 +48,17 @@ void BuildingView::build(Node& /*interfaceRoot*/) {
     });
     windows_ = &world_->createChild("Windows");
     floors_ = &world_->createChild("Floors");
-    for (int k = 0; k < kFloorsShown; ++k) {
-        Vec2 at{-0.1f, -7.5f + 1.11f * static_cast<float>(k)};
-        Node& window = windows_->createChild("Window" + std::to_string(k + 1));
+    // One floor a company level, six to a building, each building's own art.
+    for (int level = 1; level <= kFloorsShown; ++level) {
+        const Vec2 at = FloorCentre(level);
+        const std::string where(kBuildings[(level - 1) / kFloorsPerBuilding].where);
+        const std::string k = std::to_string((level - 1) % kFloorsPerBuilding + 1);
+        Node& window = windows_->createChild("Window" + std::to_string(level));
         window.setPosition(at);
-        window.add<Sprite>("World/main/window" + std::to_string(k + 1), Vec2{3.0f, 1.11f});
-        Node& floor = floors_->createChild("Floor" + std::to_string(k + 1));
+        window.add<Sprite>("World/" + where + "/window" + k, Vec2{3.0f, 1.11f});
+        Node& floor = floors_->createChild("Floor" + std::to_string(level));
         floor.setPosition(at);
-        floor.add<Sprite>("World/main/floor" + std::to_string(k + 1), Vec2{3.0f, 1.11f});
+        floor.add<Sprite>("World/" + where + "/floor" + k, Vec2{3.0f, 1.11f});
     }
     floors_->setActive(false);
     Camera& camera = ctx_.engine.camera();
@@ -72,6 +76,7 @@ void BuildingView::build(Node& /*interfaceRoot*/) {
     EventBus& events = ctx_.gm.events();
     subscriptions_.push_back(events.subscribe<AccountLoaded>([this](const auto&) { refresh(); }));
     subscriptions_.push_back(events.subscribe<CompanyLevelUp>([this](const auto&) { refresh(); }));
+    subscriptions_.push_back(events.subscribe<FloorBuilt>([this](const auto&) { refresh(); }));
 }
 
 void BuildingView::refresh() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The office building in the world: its map, its exterior, the window fronts seen from outside
-// and the floors seen inside, one per company level up to the sixth; and the zoom between the
-// whole building and the floors.
+// and the floors seen inside, one per company level up to the thirtieth (six in each of the
+// five buildings); and the zoom between the whole building and the floors.
 
 #include <memory>
 

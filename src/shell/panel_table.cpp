@@ -14,6 +14,10 @@
 #include "economy/building_view.h"
 #include "economy/calculate_dialog.h"
 #include "economy/coin_collect_panel.h"
+#include "economy/construction_site.h"
+#include "economy/immediate_dialog.h"
+#include "economy/level_up_dialog.h"
+#include "economy/level_up_success_dialog.h"
 #include "economy/reward_animation.h"
 #include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
@@ -35,11 +39,16 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<BuildingView>(panels, context);
     // The desks and the seated cats, over the floors.
     Add<SeatDesks>(panels, context);
+    // In front of the building: the poster of the next floor and the construction site.
+    Add<ConstructionSite>(panels, context);
     Add<PlayScreen>(panels, context);
     Add<MenuDialog>(panels, context);
     // Over the play screen: the count-up flies to its top bar.
     Add<CoinCollectPanel>(panels, context);
     Add<CalculateDialog>(panels, context);
+    Add<LevelUpDialog>(panels, context);
+    Add<LevelUpSuccessDialog>(panels, context);
+    Add<ImmediateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
     Add<CatProfileDialog>(panels, context);
     Add<CatLevelUpDialog>(panels, context);

@@ -54,7 +54,8 @@ TEST(AllDataRecordTest, JsonFormKeepsFieldOrderAndTypes) {
                                                "LastFreeGemTime",
                                                "LastRandomGemTime",
                                                "isStartPackagePurchase",
-                                               "BuildStartTime"};
+                                               "BuildStartTime",
+                                               "isResetBuildPending"};
     EXPECT_EQ(keys, expected);
 
     EXPECT_TRUE(o["CompanyLevel"].is_number_integer());

@@ -152,7 +152,7 @@ TEST_P(FunctionsTest, BuildRemainingTimeFollowsTheCompanyLevel) {
         int level;
         std::int64_t duration;
     };
-    const Case cases[] = {{2, 60}, {3, 2000}, {4, 5400}, {10, 97200}, {30, 2691200}};
+    const Case cases[] = {{2, 0}, {3, 2000}, {4, 5400}, {10, 97200}, {30, 2691200}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -181,11 +181,18 @@ TEST_P(FunctionsTest, ResetBuildFinishesTheRunningConstruction) {
     EXPECT_EQ(function(s, "getTimes")["buildRemainingTime"], 11100);
     function(s, "resetBuild");
     EXPECT_EQ(function(s, "getTimes")["buildRemainingTime"], 0);
+    // The game's retry of a confirmed finish changes nothing.
+    clock.advanceSeconds(5);
+    EXPECT_EQ(function(s, "resetBuild")["buildRemainingTime"], 0);
     // The next level-up starts a new construction.
     setCompanyLevel(s, 6);
     clock.advanceSeconds(1);
     function(s, "startBuild");
     EXPECT_EQ(function(s, "getTimes")["buildRemainingTime"], 5 * 25 * 160);
+    // Only the finish that took effect is recorded.
+    reopen(baseSettings());
+    EXPECT_EQ(rawColumn("SELECT COUNT(*) FROM events WHERE name = 'resetBuild'"),
+              std::vector<std::string>{"1"});
 }
 
 // The length of a construction is fixed when it starts: a save that rewrites the company level

@@ -56,7 +56,8 @@
     X(LastFreeGemTime,          double,       0,       Timer(&ServerLogin::_lastFreeGemTime),             Keep,  Any)            \
     X(LastRandomGemTime,        double,       0,       Timer(&ServerLogin::_lastRandomGemTime),           Keep,  Any)            \
     X(isStartPackagePurchase,   int,          0,       Timer(&ServerLogin::_isStartPackagePurchase),      Keep,  Any)            \
-    X(BuildStartTime,           double,       0,       Timer(&ServerLogin::_buildStartTime),              Keep,  Any)
+    X(BuildStartTime,           double,       0,       Timer(&ServerLogin::_buildStartTime),              Keep,  Any)            \
+    X(isResetBuildPending,      int,          0,       Same(&GameManager::isResetBuildPending),           Reset, Between(0, 1))
 // clang-format on
 
 namespace catcorp {

@@ -14,6 +14,8 @@ inline constexpr std::string_view kBackOrder[] = {
     "CatProfile",
     "MenuPanel",
     "TermsTextDialog",
+    "LevelUpSuccessModal",
+    "ImmediateModal",
     "SettingsPanel",
     "ArrangeModal",
     "CalculateModal",
@@ -21,6 +23,8 @@ inline constexpr std::string_view kBackOrder[] = {
     "AccountLinkedDialog",
     "ShortCoinModal",
     "ShortDiaModal",
+    "LevelUpModal",
+    "ShortCatModal",
     "ErrorModal",
 };
 
