@@ -112,6 +112,8 @@ class GameManager {
     int isCeoroomTutorialOpen = 0;
     int isChatTutorialOpen = 0;
     int isWorldmapTutorialOpen = 0;
+    // The world-map lesson of level 6 is waiting for the world map's button (not saved).
+    bool isWorldMapOpenTutorial = false;
     int CeoProfileImgNo = 0;
 
     // --- The opening story ---

@@ -1,5 +1,4 @@
 #include "economy/building_view.h"
-#include "shell/audio_player.h"
 
 #include <algorithm>
 #include <string>
@@ -10,6 +9,7 @@
 #include "platform/scene/collider.h"
 #include "platform/scene/node.h"
 #include "platform/scene/sprite.h"
+#include "shell/audio_player.h"
 #include "shell/camera_drag.h"
 #include "shell/camera_zoom.h"
 #include "shell/dialog_stack.h"
@@ -19,7 +19,9 @@
 namespace catcorp {
 namespace {
 
-constexpr int kFloorsShown = 6;
+// Floor k of a building (0 the lowest) is centred at kLowestFloorY + kFloorHeight * k.
+constexpr float kLowestFloorY = -7.5f;
+constexpr float kFloorHeight = 1.11f;
 
 }  // namespace
 
@@ -30,10 +32,9 @@ BuildingView::~BuildingView() = default;
 void BuildingView::build(Node& /*interfaceRoot*/) {
     world_ = &ctx_.engine.scene().world().createChild("Building");
     root_ = world_;
-    Node& map = world_->createChild("Map");
-    map.add<Sprite>("World/main/map", Vec2{16.0f, 25.0f});
+    map_ = &world_->createChild("Map");
+    map_->add<Sprite>("World/main/map", Vec2{16.0f, 25.0f});
     exterior_ = &world_->createChild("Exterior");
-    exterior_->setPosition(Vec2{-0.1f, -4.55f});
     exterior_->add<Sprite>("World/main/exterior", Vec2{3.6f, 8.2f});
     // A tap on the whole building zooms in on its floors.
     exterior_->add<BoxCollider2D>(Vec2{3.6f, 8.2f});
@@ -45,16 +46,15 @@ void BuildingView::build(Node& /*interfaceRoot*/) {
     });
     windows_ = &world_->createChild("Windows");
     floors_ = &world_->createChild("Floors");
-    for (int k = 0; k < kFloorsShown; ++k) {
-        Vec2 at{-0.1f, -7.5f + 1.11f * static_cast<float>(k)};
+    for (int k = 0; k < kFloorsPerBuilding; ++k) {
         Node& window = windows_->createChild("Window" + std::to_string(k + 1));
-        window.setPosition(at);
         window.add<Sprite>("World/main/window" + std::to_string(k + 1), Vec2{3.0f, 1.11f});
         Node& floor = floors_->createChild("Floor" + std::to_string(k + 1));
-        floor.setPosition(at);
         floor.add<Sprite>("World/main/floor" + std::to_string(k + 1), Vec2{3.0f, 1.11f});
     }
     floors_->setActive(false);
+    ShowBuilding(ctx_.gm.WhereMap);
+    SetMap(ctx_.gm.WhereMap);
     Camera& camera = ctx_.engine.camera();
     camera.setOrthographicSize(kZoomedOutSize);
     camera.setPosition(Vec3{0.0f, 0.0f, -10.0f});
@@ -68,16 +68,66 @@ void BuildingView::build(Node& /*interfaceRoot*/) {
     wheelZoom_ = std::make_unique<ZoomInOut>(ctx_, toggle);
 
     EventBus& events = ctx_.gm.events();
-    subscriptions_.push_back(events.subscribe<AccountLoaded>([this](const auto&) { refresh(); }));
+    // A new login starts at the main building again.
+    subscriptions_.push_back(events.subscribe<AccountLoaded>([this](const auto&) {
+        if (shown_ != ctx_.gm.WhereMap) {
+            ShowBuilding(ctx_.gm.WhereMap);
+            SetMap(ctx_.gm.WhereMap);
+        }
+        refresh();
+    }));
     subscriptions_.push_back(events.subscribe<CompanyLevelUp>([this](const auto&) { refresh(); }));
 }
 
 void BuildingView::refresh() {
-    const int floors = std::clamp(ctx_.gm.CompanyLevel, 1, kFloorsShown);
-    for (int k = 0; k < kFloorsShown; ++k) {
+    const int floors = BuiltFloors(BuildingAt(shown_), ctx_.gm.CompanyLevel);
+    for (int k = 0; k < kFloorsPerBuilding; ++k) {
         windows_->child(static_cast<std::size_t>(k))->setActive(k < floors);
         floors_->child(static_cast<std::size_t>(k))->setActive(k < floors);
     }
+}
+
+void BuildingView::ShowBuilding(std::string_view where) {
+    const BuildingPlace& b = BuildingAt(where);
+    shown_ = std::string(b.where);
+    const std::string art = "World/" + shown_ + "/";
+    // The floors' centre line sits a little left of the building's, under its desks.
+    const float floorX = b.zoomX - 0.1f;
+    exterior_->setPosition(Vec2{floorX, -4.55f});
+    exterior_->get<Sprite>()->setResource(art + "exterior");
+    for (int k = 0; k < kFloorsPerBuilding; ++k) {
+        const Vec2 at{floorX, kLowestFloorY + kFloorHeight * static_cast<float>(k)};
+        const std::string n = std::to_string(k + 1);
+        Node& window = *windows_->child(static_cast<std::size_t>(k));
+        window.setPosition(at);
+        window.get<Sprite>()->setResource(art + "window" + n);
+        Node& floor = *floors_->child(static_cast<std::size_t>(k));
+        floor.setPosition(at);
+        floor.get<Sprite>()->setResource(art + "floor" + n);
+    }
+    refresh();
+}
+
+void BuildingView::SetMap(std::string_view where) {
+    if (where.empty()) {
+        map_->setActive(false);
+        return;
+    }
+    const BuildingPlace& b = BuildingAt(where);
+    map_->setPosition(Vec2{b.zoomX, 0.0f});
+    map_->get<Sprite>()->setResource("World/" + std::string(b.where) + "/map");
+    map_->setActive(true);
+}
+
+Node* BuildingView::floorOfLevel(int level) const {
+    const int k = level - BuildingAt(shown_).firstLevel;
+    return k >= 0 && k < kFloorsPerBuilding ? floors_->child(static_cast<std::size_t>(k)) : nullptr;
+}
+
+Node* BuildingView::windowOfLevel(int level) const {
+    const int k = level - BuildingAt(shown_).firstLevel;
+    return k >= 0 && k < kFloorsPerBuilding ? windows_->child(static_cast<std::size_t>(k))
+                                            : nullptr;
 }
 
 void BuildingView::CameraZoomClick() {

@@ -8,10 +8,12 @@
 #include "core/sign_in_dialog.h"
 #include "core/terms_dialog.h"
 #include "economy/building_view.h"
-#include "shell/menu_dialog.h"
 #include "economy/calculate_dialog.h"
 #include "economy/coin_collect_panel.h"
+#include "economy/map_cover.h"
 #include "economy/reward_animation.h"
+#include "economy/worldmap_panel.h"
+#include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
 #include "shell/story_panel.h"
@@ -35,7 +37,10 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<CoinCollectPanel>(panels, context);
     Add<CalculateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
+    Add<Worldmap>(panels, context);
     Add<RewardAnimation>(panels, context);
+    // Over everything of play while a building's map loads.
+    Add<CatLoadingPanel>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);
     Add<StoryPanel>(panels, context);

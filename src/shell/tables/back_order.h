@@ -10,6 +10,8 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
+    "NextMapFailModal",
+    "WorldmapPanel",
     "MenuPanel",
     "SettingsPanel",
     "CalculateModal",
