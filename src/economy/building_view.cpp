@@ -73,6 +73,9 @@ void BuildingView::build(Node& /*interfaceRoot*/) {
         if (shown_ != ctx_.gm.WhereMap) {
             ShowBuilding(ctx_.gm.WhereMap);
             SetMap(ctx_.gm.WhereMap);
+            Camera& camera = ctx_.engine.camera();
+            const Vec3 at = camera.position();
+            camera.setPosition(Vec3{BuildingAt(ctx_.gm.WhereMap).zoomX, at.y, at.z});
         }
         refresh();
     }));
