@@ -3,11 +3,14 @@
 // key, and the one-time lessons the tutorial hangs on its button.
 
 #include "economy/building_view.h"
+#include "economy/tables/buildings.h"
+#include "economy/tables/worldmap_buttons.h"
 #include "economy/worldmap_panel.h"
 #include "platform/scene/sprite.h"
 #include "shell/audio_player.h"
 #include "shell/button_click.h"
 #include "shell_fixture.h"
+#include "table_check.h"
 
 namespace catcorp::testing {
 namespace {
@@ -144,6 +147,37 @@ TEST_F(WorldmapTest, TheLessonsComeBeforeTheMapOnce) {
     EXPECT_EQ(gm->isWorldmapTutorialOpen, 1);
     EXPECT_FALSE(gm->isWorldMapOpenTutorial);
     EXPECT_EQ(engine->preferences().getInt("isWorldmapTutorialOpen", 0), 1);
+}
+
+TEST(WorldmapTables, EveryBuildingIsDrawnAndOpensAsItsFirstFloorIsOffered) {
+    std::vector<std::string> keys{"worldmap_title", "worldmap_locked_title",
+                                  "worldmap_locked_body"};
+    std::vector<std::string> sprites{"Worldmap/background", "Worldmap/lock"};
+    for (const WorldmapButton& button : kWorldmapButtons) {
+        SCOPED_TRACE(std::string(button.where));
+        const BuildingPlace& b = BuildingAt(button.where);
+        ASSERT_EQ(b.where, button.where) << "the button leads to no building";
+        // It opens at the level whose next floor is its first, so the player can look at it
+        // while that floor is offered; the main building is open from the start.
+        EXPECT_EQ(b.unlockLevel, b.firstLevel == 1 ? 1 : b.firstLevel - 1);
+        keys.emplace_back(button.nameKey);
+        const std::string art = "World/" + std::string(b.where) + "/";
+        sprites.push_back("Worldmap/btn-" + std::string(b.where));
+        sprites.push_back(art + "map");
+        sprites.push_back(art + "exterior");
+        for (int n = 1; n <= kFloorsPerBuilding; ++n) {
+            sprites.push_back(art + "floor" + std::to_string(n));
+            sprites.push_back(art + "window" + std::to_string(n));
+        }
+    }
+    // Five buildings of six floors are the company's thirty levels, one after another.
+    int next = 1;
+    for (const BuildingPlace& b : kBuildings) {
+        EXPECT_EQ(b.firstLevel, next) << b.where;
+        next += kFloorsPerBuilding;
+    }
+    EXPECT_EQ(next, 31);
+    ExpectLocalisedAndDrawn(keys, sprites);
 }
 
 }  // namespace
