@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cats/tables/cat_kinds.h"
+
 namespace catcorp {
 
 std::string_view KindLetter(std::string_view kind) {
@@ -29,6 +31,14 @@ std::string OwnedCatKey(std::string_view kind, int number) {
 
 std::string CatNaming(std::string_view kind, int number) {
     return "catName_" + std::string(kind) + "_item" + std::to_string(std::max(number, 1));
+}
+
+std::vector<std::string> CatNameKeys(std::string_view kind) {
+    std::vector<std::string> keys;
+    for (int n = 1; n <= CatKindCount(kind); ++n) {
+        keys.push_back(CatNaming(kind, n));
+    }
+    return keys;
 }
 
 }  // namespace catcorp

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace catcorp {
 
@@ -20,5 +21,8 @@ std::string CardPortraitName(std::string_view kind, int number);
 std::string OwnedCatKey(std::string_view kind, int number);
 // The display name's localisation key, "catName_premium_item7"; number 0 reads as 1.
 std::string CatNaming(std::string_view kind, int number);
+// The display-name keys of every character of the kind, in number order (none for a kind the
+// game does not know).
+std::vector<std::string> CatNameKeys(std::string_view kind);
 
 }  // namespace catcorp

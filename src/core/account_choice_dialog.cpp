@@ -11,7 +11,8 @@ Message AccountChoiceDialog(ServerLogin& login, const std::string& companyName) 
     m.bodyArgs = {companyName};
     m.stackButtons = true;
     m.buttons = {{"account_choice_load", [&login] { login.MergeLoadAccount(); }, true},
-                 {"account_choice_overwrite", [&login] { login.MergeOverwriteAccount(); }, false}};
+                 {"account_choice_overwrite", [&login] { login.MergeOverwriteAccount(); }, false},
+                 {"btn_cancel", [&login] { login.MergeCancel(); }, false}};
     return m;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The account being linked already holds a company: carry on with it on this device, or write
-// the running game over it.
+// The account being linked already holds a company: carry on with it on this device, write
+// the running game over it, or leave the link for now (the game stays the guest's).
 
 #include <string>
 

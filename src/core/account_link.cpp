@@ -3,6 +3,7 @@
 
 #include "core/account_choice_dialog.h"
 #include "core/account_link_dialog.h"
+#include "core/account_linked_dialog.h"
 #include "core/backend_callbacks.h"
 #include "core/game_manager.h"
 #include "core/preference_keys.h"
@@ -37,7 +38,9 @@ void ServerLogin::GoogleLoginMerge() {
 }
 
 void ServerLogin::CheckLinkedAccount(const std::string& playerId, bool newlyCreated) {
-    if (newlyCreated) {
+    // A new account, or the very account this game already plays on (signed in to once
+    // more): there is no other company to choose between.
+    if (newlyCreated || playerId == ServerLoginId) {
         OnMergeLoginSuccess(playerId);
         return;
     }
@@ -84,6 +87,19 @@ void ServerLogin::MergeLoadAccount() {
     gm_.view().ReloadSceneSignedIn(std::exchange(pendingMergePlayer_, std::string()));
 }
 
+void ServerLogin::MergeCancel() {
+    if (pendingMergePlayer_.empty()) {
+        return;
+    }
+    pendingMergePlayer_.clear();
+    gm_.view().Show(kAccountChoiceDialog, false);
+    // Nothing was written into the account; the game goes back to this device's guest.
+    if (backend::BackendClient* client = gm_.services().backend) {
+        client->forgetCredentials();
+    }
+    RelinkGuestAfterFailedMerge("the player left the link", false);
+}
+
 void ServerLogin::OnMergeLoginSuccess(const std::string& playerId) {
     After(0.1, [this, playerId] {
         is_google_login = false;
@@ -97,10 +113,11 @@ void ServerLogin::OnMergeLoginSuccess(const std::string& playerId) {
         if (!AttendaceJsonString.empty()) {
             gm_.WriteUserData("daily", AttendaceJsonString);
         }
+        ShowLinkConfirmation();
     });
 }
 
-void ServerLogin::RelinkGuestAfterFailedMerge(const std::string& reason) {
+void ServerLogin::RelinkGuestAfterFailedMerge(const std::string& reason, bool tell) {
     // The guest session was dropped for the link; without it nothing could be saved any more.
     backend::BackendClient* client = gm_.services().backend;
     GameView& view = gm_.view();
@@ -108,14 +125,16 @@ void ServerLogin::RelinkGuestAfterFailedMerge(const std::string& reason) {
         return;
     }
     if (client->isLoggedIn()) {
-        gm_.ShowErrorModal(view.Localize("error_account_link"));
+        if (tell) {
+            gm_.ShowErrorModal(view.Localize("error_account_link"));
+        }
         return;
     }
     const DeviceFacts& device = gm_.services().device;
     client->loginWithDevice(
         backend::DeviceLogin{TitleId, device.deviceId, device.operatingSystem, device.model, true},
         Guard(alive_,
-              [this](const backend::LoginResult& result) {
+              [this, tell](const backend::LoginResult& result) {
                   if (PreferenceStore* prefs = gm_.services().prefs) {
                       prefs->SetInt(prefkeys::LoginPlatform, 1);
                       prefs->Save();
@@ -126,7 +145,9 @@ void ServerLogin::RelinkGuestAfterFailedMerge(const std::string& reason) {
                   gm_.SetUserData();
                   gm_.CatDataSave();
                   gm_.AchivementSave();
-                  gm_.ShowErrorModal(gm_.view().Localize("error_account_link"));
+                  if (tell) {
+                      gm_.ShowErrorModal(gm_.view().Localize("error_account_link"));
+                  }
               }),
         Guard(alive_, [this, reason](const backend::Error& error) {
             logError(kLog, "guest session not restored after a failed link (" + reason +

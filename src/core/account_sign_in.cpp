@@ -67,6 +67,9 @@ void AccountSignInDialog::SetDialog(Node* dialog) {
         // Enter in the name goes on to the password; enter in the password signs in.
         name_->onSubmit = [this](const std::string&) { password_->focus(); };
         password_->onSubmit = [this](const std::string&) { Submit(Mode::SignIn); };
+        // What the error said was about the text before this edit.
+        name_->onValueChanged = [this](const std::string&) { ShowError(""); };
+        password_->onValueChanged = [this](const std::string&) { ShowError(""); };
     }
 }
 
@@ -116,8 +119,9 @@ void AccountSignInDialog::Submit(Mode mode) {
         auto token = alive.lock();
         return token && *token && attempt == attempt_ && busy_;
     };
-    auto ok = [this, current](const backend::AccountCode& code) {
+    auto ok = [this, current, name](const backend::AccountCode& code) {
         if (current()) {
+            accountName_ = name;
             Close();
             Finish(true, code.authCode);
         }

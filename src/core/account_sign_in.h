@@ -4,7 +4,10 @@
 // dialog of ours asks for the account name and password, signs in to the backend's account
 // (or registers a new one) and yields the one-time server auth code for the linked login.
 // The name and the password live in the dialog's fields only while it is open: they are
-// never logged, never stored, and the fields are emptied when the dialog closes.
+// never logged, never stored, and the fields are emptied when the dialog closes. The name of
+// the account last signed in to stays in memory for the game's run (AccountName), so that the
+// settings can say which account the game is linked to.
+// An error shown under the fields goes as soon as the player edits either of them.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +38,7 @@ class AccountSignInDialog final : public AccountSignIn {
     void Authenticate(std::function<void(const std::string& authCode)> onSuccess,
                       std::function<void(const std::string& reason)> onFailure) override;
     void SetNotice(const std::string& messageKey) override;
+    std::string AccountName() const override { return accountName_; }
 
     // A sign-in request is on its way to the backend.
     bool busy() const { return busy_; }
@@ -58,6 +62,7 @@ class AccountSignInDialog final : public AccountSignIn {
     Text* error_ = nullptr;
     Button* buttons_[3] = {nullptr, nullptr, nullptr};
     std::string notice_;
+    std::string accountName_;
     bool busy_ = false;
     // Bumped by every request and every new sign-in: a late answer to an older one is dropped.
     std::uint64_t attempt_ = 0;

@@ -23,10 +23,33 @@ struct CatsDrawn {
     int newCats = 0;
 };
 
-struct CatLevelUp {
-    int catId = 0;
-    int level = 0;
+// One drawn card was added to the roster (GachaGoGo): a new cat, or a duplicate counted into
+// its owner's level gauge. The messenger befriends a new cat, the collection book marks it
+// found, the achievements count it by kind.
+struct CatRecruited {
+    int catId = 0;  // the roster index of the cat (the owner, for a duplicate)
+    std::string kind;
+    int number = 0;
+    bool duplicate = false;
 };
+
+// A cat sat down at a desk or went to rest (the roster is changed and saved).
+struct CatSeatChanged {
+    int catId = 0;
+    int floor = -1;  // -1 when it went to rest
+    int position = -1;
+};
+
+// One level-up press went through and was saved: the profile's button (one cat) or the
+// inventory's all-level-up (every ready cat, some by several levels). The daily quest counts
+// the press once.
+struct CatLevelUp {
+    int catId = 0;  // the profile's cat, or the first of a bulk press
+    int level = 0;  // its new level
+    int cats = 1;   // how many cats rose
+};
+// The same, by a name the profile's CatLevelUp() operation does not hide.
+using CatLevelUpEvent = struct CatLevelUp;
 
 // The company went up a level (a construction starts for the next floor).
 struct CompanyLevelUp {

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include <cctype>
 #include <memory>
 
 #include "cats/roster.h"
@@ -226,6 +227,25 @@ void GameManager::GameEnd() {
     view_->QuitApplication();
 }
 
+int FirstLaunchLanguage(std::string_view systemLanguage) {
+    // The device says "ja", "ja_JP", "zh-Hans" or "Japanese"; the game ships four languages,
+    // and a phone in any other language is shown the game's own, Korean.
+    std::string code;
+    for (char c : systemLanguage.substr(0, 2)) {
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code == "en") {
+        return 1;
+    }
+    if (code == "zh" || systemLanguage.starts_with("Chinese")) {
+        return 2;
+    }
+    if (code == "ja") {
+        return 3;
+    }
+    return 0;
+}
+
 void GameManager::Start() {
     is_notice = true;
     if (services_.analytics != nullptr) {
@@ -233,8 +253,7 @@ void GameManager::Start() {
     }
     isUITouch = false;
     if (services_.prefs == nullptr || !services_.prefs->HasKey(prefkeys::LanguageNumebr)) {
-        const std::string& system = services_.device.systemLanguage;
-        LanguageNumebr = system == "en" || system == "English" ? 1 : 0;
+        LanguageNumebr = FirstLaunchLanguage(services_.device.systemLanguage);
     } else {
         LanguageNumebr = services_.prefs->GetInt(prefkeys::LanguageNumebr);
     }

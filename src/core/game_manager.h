@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cats/catalogue.h"
 #include "core/all_data.h"
 #include "core/cat_data.h"
 #include "core/documents.h"
@@ -51,6 +52,11 @@ struct GameServices {
     AudioOutput* audio = nullptr;
     MainLoop* loop = nullptr;
 };
+
+// The language a first launch starts in (LanguageNumebr: 0 Korean, 1 English, 2 Chinese,
+// 3 Japanese), from the device's language ("en", "ja_JP", "zh-Hans", "Japanese"): the four the
+// game ships follow the device, every other is shown Korean.
+int FirstLaunchLanguage(std::string_view systemLanguage);
 
 class GameManager {
   public:
@@ -193,7 +199,27 @@ class GameManager {
     std::vector<std::string> Inven;
     int DataNo = 0;
     bool isDuplicate = false;
+    // The seat dialog: the desk it was opened for, whether a cat sits there (and its display
+    // name), and the pose of the seat being filled.
+    int this_floor = -1;
+    int this_position = -1;
+    bool this_locate = false;
+    std::string this_catname;
+    int Numberth = 0;
     std::vector<int> HaveNormalCat, HaveRareCat, HavePreCat, NewNormalCat, NewRareCat, NewPreCat;
+    // The number a draw picked, read by GachaGoGo (cats/cat_recruit.h).
+    int PickedCatNo = 0;
+    // The display-name keys of every character by kind, entry number - 1; their lengths are
+    // the number of characters of each kind.
+    std::vector<std::string> NormalCatName = CatNameKeys("normal");
+    std::vector<std::string> RareCatName = CatNameKeys("rare");
+    std::vector<std::string> PreCatName = CatNameKeys("premium");
+
+    // --- The cat profile (cats/cat_level.h): the cat on show, -1 when none ---
+    int ClickCatNo = -1;
+    int CurrentPay = 0;
+    int NextPay = 0;
+    int CatLevelUpPrice = 0;
 
     // --- Other documents in memory ---
     std::vector<ItemData> itemData;
@@ -280,7 +306,8 @@ class GameManager {
     bool SavesBlocked = false;
 
     // --- Start of the game scene and the daily reset ---
-    // Notice flag, analytics "stage1_1", language choice, then the login road.
+    // Notice flag, analytics "stage1_1", language choice (the player's last one, else on a
+    // first launch the system's: FirstLaunchLanguage), then the login road.
     void Start();
     // First login of the day (from the server) or local midnight: today's quests and advert
     // counters start again.

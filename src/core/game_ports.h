@@ -59,6 +59,9 @@ class AccountSignIn {
     // A message (localisation key) the next sign-in shows the player when it opens: why they
     // are asked again.
     virtual void SetNotice(const std::string& /*messageKey*/) {}
+    // The name of the account the last successful sign-in was to (shown in the settings of a
+    // linked game); empty when the platform does not say.
+    virtual std::string AccountName() const { return {}; }
 };
 
 }  // namespace catcorp

@@ -70,11 +70,15 @@ class GameSceneHost final : public Component {
     void StartBoot() {
         Node& canvas = engine_.scene().canvasRoot();
         boot_ = &ui::Fill(canvas, "Boot");
-        ui::Picture(*boot_, "Boot/background");
-        ui::Picture(ui::Place(*boot_, "Logo", {0.5f, 0.6f}, {720, 720}), "Boot/logo");
-        ui::Label(*boot_, "Version", {0.5f, 0.06f}, {600, 60}, "v" + DeviceInfo::appVersion(), 32,
-                  true);
+        ui::Background(*boot_, "Boot/background");
+        Node& logo = ui::Place(*boot_, "Logo", {0.5f, 0.6f}, {720, 720});
+        ui::Picture(logo, "Boot/logo");
+        ui::PinToMiddle(logo, {0.5f, 0.6f});
+        Text& version = ui::Label(*boot_, "Version", {0.5f, 0.06f}, {600, 60},
+                                  "v" + DeviceInfo::appVersion(), 32, true);
+        ui::PinToSafeArea(version.node(), {0.5f, 0.06f});
         Node& gauge = ui::Place(*boot_, "Gauge", {0.5f, 0.26f}, {720, 52});
+        ui::PinToMiddle(gauge, {0.5f, 0.26f});
         ui::Picture(gauge, "Common/gauge-bg");
         bootFill_ = &ui::Picture(ui::Fill(gauge, "Fill"), "Common/gauge-fill");
         bootFill_->setFillAmount(0.0f);

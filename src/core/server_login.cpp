@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/account_linked_dialog.h"
 #include "core/backend_callbacks.h"
 #include "core/game_events.h"
 #include "core/game_manager.h"
@@ -10,6 +11,7 @@
 #include "core/preference_keys.h"
 #include "core/server_time.h"
 #include "core/stored_documents.h"
+#include "core/sign_in_cancelled_dialog.h"
 #include "core/terms_dialog.h"
 #include "economy/rounding.h"
 #include "platform/backend_client.h"
@@ -139,6 +141,13 @@ void ServerLogin::GoogleLogin(const std::string& kind) {
             logInfo(kLog, "account link cancelled");
             return;
         }
+        if (!merge && reason == kSignInCancelled) {
+            // Not a failure: the player closed the sign-in. They choose what happens next.
+            logInfo(kLog, "account sign-in closed at launch");
+            stage_ = Stage::SignInCancelled;
+            gm_.view().ShowMessage(SignInCancelledDialog(*this));
+            return;
+        }
         logError(kLog, "account login failed: " + reason);
         if (merge) {
             RelinkGuestAfterFailedMerge(reason);
@@ -150,6 +159,7 @@ void ServerLogin::GoogleLogin(const std::string& kind) {
         // The previous run of the scene signed in to the account already and handed over.
         std::string playerId = std::exchange(SignedInPlayerId, std::string());
         GoogleServerLoginId = playerId;
+        linkConfirmPending_ = true;
         OnLoginSuccess(playerId);
         return;
     }
@@ -291,9 +301,28 @@ void ServerLogin::LoadingEnd() {
     }
     view.Show(LoadingPanel::kName, false);
     view.Show(PlayScreen::kName, true);
+    if (std::exchange(linkConfirmPending_, false)) {
+        ShowLinkConfirmation();
+    }
     // The tutorial (resumed at CurrentTutorialNo unless the story leads into it) and the
     // attendance of a first login today hook in here.
     gm_.events().emit(LoadingEnded{is_first_access, TodayFirstMessageValue.value_or(false)});
+}
+
+bool ServerLogin::IsAccountLinked() const {
+    const PreferenceStore* prefs = gm_.services().prefs;
+    return prefs != nullptr && prefs->GetInt(prefkeys::LoginPlatform, 0) == 2;
+}
+
+std::string ServerLogin::LinkedAccountName() const {
+    // Known from this run's sign-in only: a linked launch always signs in, and the device
+    // keeps no account name.
+    const AccountSignIn* signIn = gm_.services().accountSignIn;
+    return IsAccountLinked() && signIn != nullptr ? signIn->AccountName() : std::string();
+}
+
+void ServerLogin::ShowLinkConfirmation() {
+    gm_.view().ShowMessage(AccountLinkedDialog(LinkedAccountName()));
 }
 
 void ServerLogin::ShowLoadingFailure(Retry retry, const std::string& messageKey) {

@@ -37,9 +37,10 @@ class ServerLogin {
         FetchingUserData,
         TimeSync,
         Playing,
-        Failed,        // loading-failure panel up
-        UpdateNeeded,  // terminal for this run
-        Maintenance,   // terminal for this run
+        Failed,           // loading-failure panel up
+        SignInCancelled,  // the player closed the sign-in at launch: sign in again or as a guest
+        UpdateNeeded,     // terminal for this run
+        Maintenance,      // terminal for this run
     };
 
     std::string ServerLoginId;
@@ -92,6 +93,13 @@ class ServerLogin {
     // device, or write the running game over it.
     void MergeLoadAccount();
     void MergeOverwriteAccount();
+    // Neither: the link is left for now, and the game goes on as this device's guest.
+    void MergeCancel();
+    // The game signs in to a linked account (the settings say so instead of offering the
+    // link), and the account's name as this run's sign-in gave it (empty when unknown: the
+    // device keeps no account name).
+    bool IsAccountLinked() const;
+    std::string LinkedAccountName() const;
     // Set by the host when the previous run of the scene signed in to the linked account and
     // handed its session over: the Google login then goes on with it without asking again.
     std::string SignedInPlayerId;
@@ -146,7 +154,9 @@ class ServerLogin {
     void ShowLoadingFailure(Retry retry, const std::string& messageKey);
     void ApplyUserData(const backend::UserData& data);
     void TimeSync();
-    void RelinkGuestAfterFailedMerge(const std::string& reason);
+    // `tell`: the player is told that the link did not happen (not when they chose so).
+    void RelinkGuestAfterFailedMerge(const std::string& reason, bool tell = true);
+    void ShowLinkConfirmation();
     void CheckLinkedAccount(const std::string& playerId, bool newlyCreated);
     void After(double seconds, std::function<void()> f);
 
@@ -161,6 +171,9 @@ class ServerLogin {
     double savesWaitStart_ = 0;
     std::string pendingMergePlayer_;
     bool createLinkedPlayer_ = false;
+    // This run took over the session of a link made in the previous run: the play screen
+    // confirms the link once it is up.
+    bool linkConfirmPending_ = false;
     std::shared_ptr<bool> alive_;
     std::vector<LoopHandle> timers_;
 };

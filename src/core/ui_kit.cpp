@@ -1,8 +1,10 @@
 #include "core/ui_kit.h"
 
 #include "platform/scene/button.h"
+#include "platform/scene/cover_fitter.h"
 #include "platform/scene/image.h"
 #include "platform/scene/node.h"
+#include "platform/scene/safe_area.h"
 #include "platform/scene/text.h"
 
 namespace catcorp::ui {
@@ -64,9 +66,24 @@ Node& Dialog(Node& parent, const std::string& name, Vec2 boxSize) {
     Node& dim = Fill(modal, "Dim");
     Picture(dim, "Common/dim");  // catches presses meant for what lies below
     Node& box = Place(modal, "Box", {0.5f, 0.5f}, boxSize);
-    Picture(box, "Common/dialog");
+    Picture(box, "Common/dialog").setOpaque(true);  // what is behind the box is out of sight
     modal.setActive(false);
     return box;
+}
+
+Node& Background(Node& parent, const std::string& resource, Vec2 pictureSize) {
+    Node& node = parent.createChild("Background");
+    Picture(node, resource).setOpaque(true);
+    node.add<CoverFitter>(pictureSize).apply();
+    return node;
+}
+
+void PinToSafeArea(Node& node, Vec2 anchor, bool stretchAcross) {
+    node.add<SafeAreaAnchor>(anchor, stretchAcross).apply();
+}
+
+void PinToMiddle(Node& node, Vec2 anchor) {
+    node.add<SafeAreaAnchor>(anchor, false, SafeAreaAnchor::Follow::Middle).apply();
 }
 
 }  // namespace catcorp::ui

@@ -34,6 +34,17 @@ Button& MakeButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size
                    std::function<void()> onClick);
 // A dimmed full-screen modal with a dialog box in the middle; returns the box.
 Node& Dialog(Node& parent, const std::string& name, Vec2 boxSize);
+// A full-screen background picture (drawn for 1080 x 1920) that covers the whole window at
+// every shape without being stretched; returns its node.
+Node& Background(Node& parent, const std::string& resource, Vec2 pictureSize = {1080, 1920});
+// Keeps a node placed on the canvas (by Place, at `anchor`) as far from the safe area's edges
+// as the anchor puts it from the edges of a 9:16 screen; `stretchAcross` spans the safe
+// width (bars). The node's parent must cover the canvas.
+void PinToSafeArea(Node& node, Vec2 anchor, bool stretchAcross = false);
+// Keeps a node placed on the canvas at `anchor` as far from the middle of the safe area as
+// from the middle of a 9:16 screen: the logo, gauge and texts of a full-screen cover keep
+// their places around what is in the middle.
+void PinToMiddle(Node& node, Vec2 anchor);
 
 }  // namespace ui
 }  // namespace catcorp

@@ -32,8 +32,10 @@ BuildingView::~BuildingView() = default;
 void BuildingView::build(Node& /*interfaceRoot*/) {
     world_ = &ctx_.engine.scene().world().createChild("Building");
     root_ = world_;
+    // The map is drawn 16 x 30 units (25 of scene and its sky and ground going on above and
+    // below); drawn a sixteenth wider, it also covers the wider view of a 4:3 tablet zoomed out.
     map_ = &world_->createChild("Map");
-    map_->add<Sprite>("World/main/map", Vec2{16.0f, 25.0f});
+    map_->add<Sprite>("World/main/map", Vec2{17.0f, 30.0f});
     exterior_ = &world_->createChild("Exterior");
     exterior_->add<Sprite>("World/main/exterior", Vec2{3.6f, 8.2f});
     // A tap on the whole building zooms in on its floors.

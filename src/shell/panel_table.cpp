@@ -3,10 +3,14 @@
 // line: they are messages (core/message.h), shown by the one message dialog.
 #include "shell/panel_table.h"
 
+#include "cats/cat_profile_dialog.h"
+#include "cats/seat_desks.h"
+#include "cats/seat_dialog.h"
 #include "core/debug_setting_panel.h"
 #include "core/loading_panel.h"
 #include "core/sign_in_dialog.h"
 #include "core/terms_dialog.h"
+#include "core/terms_text_dialog.h"
 #include "economy/building_view.h"
 #include "economy/calculate_dialog.h"
 #include "economy/coin_collect_panel.h"
@@ -31,6 +35,8 @@ void Add(std::vector<std::unique_ptr<Panel>>& panels, PanelContext& context) {
 std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     std::vector<std::unique_ptr<Panel>> panels;
     Add<BuildingView>(panels, context);
+    // The desks and the seated cats, over the floors.
+    Add<SeatDesks>(panels, context);
     Add<PlayScreen>(panels, context);
     Add<MenuDialog>(panels, context);
     // Over the play screen: the count-up flies to its top bar.
@@ -38,11 +44,15 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<CalculateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
     Add<Worldmap>(panels, context);
+    Add<CatProfileDialog>(panels, context);
+    Add<CatLevelUpDialog>(panels, context);
+    Add<SeatDialog>(panels, context);
     Add<RewardAnimation>(panels, context);
     // Over everything of play while a building's map loads.
     Add<CatLoadingPanel>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);
+    Add<TermsTextDialog>(panels, context);
     Add<StoryPanel>(panels, context);
     Add<SignInDialog>(panels, context);
 #ifdef CATCORP_DEVELOPER

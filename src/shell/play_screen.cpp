@@ -39,6 +39,8 @@ void PlayScreen::build(Node& parent) {
                 labelNode->setSize({-40, 0});
             }
         }
+        // The corner buttons keep to the corners of a taller or wider screen.
+        ui::PinToSafeArea(button.node(), b.anchor);
         if (b.action == PlayAction::Zoom) {
             zoomPicture_ = button.node().get<Image>();
         }

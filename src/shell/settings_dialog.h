@@ -1,6 +1,7 @@
 #pragma once
 
-// The settings, opened from the menu button: the player's id and the account link.
+// The settings, opened from the menu button: the player's id and the account link (once the
+// game is linked: the account's name and "linked" in the button's place).
 
 #include "shell/panel.h"
 
@@ -14,11 +15,14 @@ class SettingsDialog final : public Panel {
     explicit SettingsDialog(PanelContext& context) : Panel(context, kName) {}
 
     void build(Node& parent) override;
-    // The id of the signed-in player.
+    // The id of the signed-in player and whether the game is linked.
     void refresh() override;
 
   private:
     Text* id_ = nullptr;
+    Text* account_ = nullptr;
+    Text* linked_ = nullptr;
+    Node* linkButton_ = nullptr;
 };
 
 }  // namespace catcorp

@@ -33,16 +33,20 @@ StoryPanel::~StoryPanel() {
 void StoryPanel::build(Node& parent) {
     Node& layer = makeLayer(parent);
     // Covers the play screen and keeps its presses from reaching the office below.
-    layer.add<Image>().setColor(kCream);
+    Image& cover = layer.add<Image>();
+    cover.setColor(kCream);
+    cover.setOpaque(true);
 
     for (int n = 1; n <= kStoryPanelCount; ++n) {
         const std::string name = "StoryCut" + std::to_string(n);
         Node& panel = ui::Fill(layer, name);
         Node& picture = ui::Place(panel, "Picture", {0.5f, 0.6f}, {960, 720});
         ui::Picture(picture, "Story/cut" + std::to_string(n));
+        ui::PinToMiddle(picture, {0.5f, 0.6f});
         if (HasCaption(n)) {
             Node& box = ui::Place(panel, "CaptionBox", {0.5f, 0.3f}, {960, 300});
             ui::Picture(box, "Story/caption-box");
+            ui::PinToMiddle(box, {0.5f, 0.3f});
             Text& caption = ui::Label(box, "Story" + std::to_string(n) + "Text", {0.5f, 0.5f},
                                       {840, 240}, "", 46, true);
             caption.setAutoSize(30);
@@ -56,13 +60,20 @@ void StoryPanel::build(Node& parent) {
         panels_[n - 1] = &panel;
     }
 
-    ui::MakeButton(layer, "SkipBtn", {0.86f, 0.94f}, {240, 100}, "Common/btn-bg02", "btn_skip",
-                   [this] { Skip(); });
+    // The buttons keep to the safe area's edges on every phone shape; the pictures stay in the
+    // middle.
+    Node& skip = ui::MakeButton(layer, "SkipBtn", {0.86f, 0.94f}, {240, 100}, "Common/btn-bg02",
+                                "btn_skip", [this] { Skip(); })
+                     .node();
+    ui::PinToSafeArea(skip, {0.86f, 0.94f});
     previous_ = &ui::MakeButton(layer, "PrevBtn", {0.27f, 0.12f}, {400, 140}, "Common/btn-bg02",
                                 "btn_prev", [this] { Previous(); })
                      .node();
-    ui::MakeButton(layer, "NextBtn", {0.73f, 0.12f}, {400, 140}, "Common/btn-bg01", "btn_next",
-                   [this] { Next(); });
+    ui::PinToSafeArea(*previous_, {0.27f, 0.12f});
+    Node& next = ui::MakeButton(layer, "NextBtn", {0.73f, 0.12f}, {400, 140}, "Common/btn-bg01",
+                                "btn_next", [this] { Next(); })
+                     .node();
+    ui::PinToSafeArea(next, {0.73f, 0.12f});
 
     // The story starts at its first cut with every new scene.
     ctx_.gm.ActiveStoryCutNo = 1;

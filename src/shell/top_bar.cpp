@@ -27,6 +27,7 @@ constexpr float kNumberGap = 0.111f;
 
 TopBar::TopBar(GameManager& game, MainLoop& loop, Node& parent) : gm_(game) {
     bar_ = &ui::Place(parent, "TopBar", {0.5f, 0.962f}, kBarSize);
+    ui::PinToSafeArea(*bar_, {0.5f, 0.962f}, true);  // along the top, across the whole width
     ui::Picture(*bar_, "Common/topbar");
     Text* texts[3] = {};
     Node* icons[3] = {};

@@ -38,6 +38,7 @@ class ScriptedSignIn final : public AccountSignIn {
             });
     }
     void SetNotice(const std::string& key) override { notices.push_back(key); }
+    std::string AccountName() const override { return name; }
     bool refuse = false;
     std::string refusal = "the sign-in is not available";
     int asked = 0;
@@ -107,6 +108,12 @@ TEST_F(AccountLinkTest, LinkWritesTheRunningGameAndTheNextLaunchUsesTheAccount) 
     EXPECT_EQ(inst.prefs.GetInt(prefkeys::LoginPlatform, 0), 2);
     EXPECT_EQ(run->view.settingsId, "ID : " + run->login.ServerLoginId);
     EXPECT_EQ(run->gm.CoinAmount, 123456);  // the game runs on as it was
+    // A word that it worked, naming the account; the settings then say it is linked.
+    ASSERT_EQ(run->view.messages.count("AccountLinkedDialog"), 1u);
+    EXPECT_EQ(run->view.messages["AccountLinkedDialog"].bodyArgs,
+              (std::vector<std::string>{"cat-ceo"}));
+    EXPECT_TRUE(run->login.IsAccountLinked());
+    EXPECT_EQ(run->login.LinkedAccountName(), "cat-ceo");
 
     // Second launch: no terms, the account sign-in runs by itself and the company comes back.
     auto next = Launch();
@@ -173,6 +180,70 @@ TEST_F(AccountLinkTest, ALinkedLoginLostAfterTheGuestWasDroppedSignsTheGuestInAg
     EXPECT_TRUE(run->gm.UnsavedDocuments().empty());
 }
 
+// Closing the sign-in of a linked launch is the player's choice, not a failure: the game never
+// blames the network, and offers the sign-in again or this device's guest game.
+TEST_F(AccountLinkTest, ASignInClosedAtLaunchOffersTheSignInAgainOrAGuestStart) {
+    struct Case {
+        const char* button;
+        int loginPlatformAfter;
+        int signInsAfter;
+    };
+    // Signed in again, the new account holds no company yet: the player is asked once more
+    // before one is started on it (ALaunchOnAnAccountWithoutACompanyTellsThePlayerFirst).
+    for (const Case c : {Case{"btn_signin_again", 2, 3}, Case{"btn_guest_start", 1, 1}}) {
+        SCOPED_TRACE(c.button);
+        Installation device;
+        device.prefs.SetString(prefkeys::TermsAgreeDate, "ok");
+        device.prefs.SetInt(prefkeys::LoginPlatform, 2);
+        device.device.deviceId = std::string("closed-") + c.button;
+        signIn->asked = 0;
+        signIn->refuse = true;
+        signIn->refusal = kSignInCancelled;
+        auto run = std::make_unique<GameRun>(device, *backend->client, clock, loop, signIn.get());
+        run->gm.Start();
+        ASSERT_TRUE(PumpUntil(
+            loop, clock, [&] { return run->view.messages.count("SignInCancelledDialog") > 0; }));
+        EXPECT_FALSE(run->view.failure) << "no failure panel, no word of the network";
+        EXPECT_EQ(run->login.stage(), Stage::SignInCancelled);
+        EXPECT_TRUE(run->gm.isModal);
+        const Message& m = run->view.messages["SignInCancelledDialog"];
+        ASSERT_EQ(m.buttons.size(), 2u);
+        signIn->refuse = false;
+        for (const MessageButton& b : m.buttons) {
+            if (b.labelKey == c.button) {
+                b.onPress();
+            }
+        }
+        ASSERT_TRUE(PumpUntil(loop, clock, [&] { return run->login.stage() == Stage::Playing; }));
+        EXPECT_EQ(device.prefs.GetInt(prefkeys::LoginPlatform, 0), c.loginPlatformAfter);
+        EXPECT_EQ(signIn->asked, c.signInsAfter);
+        backend->client->forgetCredentials();
+    }
+}
+
+// Signing in once more to the account the game already plays on asks nothing: there is only
+// one company. The link is confirmed and nothing changes.
+TEST_F(AccountLinkTest, LinkingTheAccountTheGameAlreadyPlaysOnAsksNothing) {
+    inst.prefs.SetInt(prefkeys::LoginPlatform, 2);
+    signIn->name = "cat-ceo-again";
+    auto run = Launch();
+    run->gm.CompanyName = "한 회사";
+    run->gm.SetUserData();
+    run->gm.CatDataSave();
+    ASSERT_TRUE(Settled());
+    const std::string player = run->login.ServerLoginId;
+    ASSERT_EQ(player, run->login.GoogleServerLoginId);
+
+    run->login.GoogleLoginMerge();
+    ASSERT_TRUE(PumpUntil(loop, clock,
+                          [&] { return run->view.messages.count("AccountLinkedDialog") > 0; }));
+    EXPECT_FALSE(run->view.accountChoice);
+    EXPECT_TRUE(run->view.errors.empty());
+    EXPECT_EQ(run->login.ServerLoginId, player);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(AccountCompany(), "한 회사");
+}
+
 TEST_F(AccountLinkTest, CancelledSignInAtLaunchOffersRestart) {
     inst.prefs.SetInt(prefkeys::LoginPlatform, 2);
     signIn->refuse = true;
@@ -191,16 +262,20 @@ TEST_F(AccountLinkTest, CancelledSignInAtLaunchOffersRestart) {
 // to carry on with it here (the scene starts again on the account, no second sign-in) or to
 // write this phone's game over it.
 TEST_F(AccountLinkTest, LinkingAnAccountThatHoldsACompanyAsksWhichToKeep) {
+    enum class Choice { Load, Replace, Cancel };
     struct Case {
         const char* name;
-        bool load;
+        Choice choice;
         const char* companyAfter;
     };
-    const Case cases[] = {{"carry on with the account's company", true, "본사 고양이"},
-                          {"replace it with this phone's game", false, "새 지점"}};
+    const Case cases[] = {
+        {"carry on with the account's company", Choice::Load, "본사 고양이"},
+        {"replace it with this phone's game", Choice::Replace, "새 지점"},
+        {"leave the link for now", Choice::Cancel, "본사 고양이"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        signIn->name = std::string("ceo-") + (c.load ? "load" : "replace");
+        signIn->name = std::string("ceo-") + std::to_string(static_cast<int>(c.choice));
         // The first phone links the account with its company.
         Installation first;
         first.prefs.SetString(prefkeys::TermsAgreeDate, "ok");
@@ -236,7 +311,21 @@ TEST_F(AccountLinkTest, LinkingAnAccountThatHoldsACompanyAsksWhichToKeep) {
         ASSERT_TRUE(Settled());
         EXPECT_EQ(AccountCompany(), "본사 고양이") << "nothing is written before the choice";
 
-        if (c.load) {
+        if (c.choice == Choice::Cancel) {
+            const std::string guest = two->login.ServerLoginId;
+            two->login.MergeCancel();
+            ASSERT_TRUE(PumpUntil(
+                loop, clock, [&] { return second.prefs.GetInt(prefkeys::LoginPlatform, 0) == 1; }));
+            ASSERT_TRUE(Settled());
+            EXPECT_FALSE(two->view.accountChoice);
+            EXPECT_TRUE(two->view.errors.empty()) << "the player's own choice is no failure";
+            EXPECT_EQ(two->login.ServerLoginId, guest);
+            EXPECT_EQ(two->view.messages.count("AccountLinkedDialog"), 0u);
+            two.reset();
+            auto back = Launch(first);
+            EXPECT_EQ(back->login.ServerLoginId, accountPlayer);
+            EXPECT_EQ(back->gm.CompanyName, c.companyAfter) << "the account was not touched";
+        } else if (c.choice == Choice::Load) {
             two->login.MergeLoadAccount();
             ASSERT_EQ(two->view.signedInReloads, (std::vector<std::string>{accountPlayer}));
             // The host builds the next run on the session that is signed in already.
@@ -252,6 +341,8 @@ TEST_F(AccountLinkTest, LinkingAnAccountThatHoldsACompanyAsksWhichToKeep) {
             EXPECT_EQ(next->login.ServerLoginId, accountPlayer);
             EXPECT_EQ(next->gm.CompanyName, c.companyAfter);
             EXPECT_FALSE(next->login.is_first_access);
+            EXPECT_EQ(next->view.messages.count("AccountLinkedDialog"), 1u)
+                << "the link is confirmed once the account's company is up";
         } else {
             two->login.MergeOverwriteAccount();
             ASSERT_TRUE(

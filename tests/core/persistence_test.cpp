@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/quiet_backend.h"
 #include "core/preference_keys.h"
 #include "core_fixture.h"
 
@@ -12,40 +13,18 @@ using testing::PumpUntil;
 using testing::TestBackend;
 
 // A backend that only records the writes it is given and answers them when told.
-class RecordingBackend final : public backend::BackendClient {
+class RecordingBackend final : public testing::QuietBackend {
   public:
     struct Write {
         std::string key, text;
         std::function<void(const backend::WriteResult&)> ok;
         backend::ErrorCallback fail;
     };
-    void loginWithDevice(const backend::DeviceLogin&,
-                         std::function<void(const backend::LoginResult&)>,
-                         backend::ErrorCallback) override {}
-    void loginWithAuthCode(const backend::LinkedLogin&,
-                           std::function<void(const backend::LoginResult&)>,
-                           backend::ErrorCallback) override {}
-    void registerAccount(const std::string&, const std::string&,
-                         std::function<void(const backend::AccountCode&)>,
-                         backend::ErrorCallback) override {}
-    void signInAccount(const std::string&, const std::string&,
-                       std::function<void(const backend::AccountCode&)>,
-                       backend::ErrorCallback) override {}
-    void readAllUserData(std::function<void(const backend::UserData&)>,
-                         backend::ErrorCallback) override {}
     void writeUserData(const std::string& key, std::string text,
                        std::function<void(const backend::WriteResult&)> ok,
                        backend::ErrorCallback fail) override {
         writes.push_back({key, std::move(text), std::move(ok), std::move(fail)});
     }
-    void executeFunction(const std::string&, std::function<void(const backend::FunctionResult&)>,
-                         backend::ErrorCallback) override {}
-    void sendEvents(std::vector<backend::Event>, std::function<void()>,
-                    backend::ErrorCallback) override {}
-    void forgetCredentials() override {}
-    bool isLoggedIn() const override { return true; }
-    bool flush(std::chrono::milliseconds) override { return true; }
-    std::size_t pendingWrites() const override { return 0; }
 
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;

@@ -135,6 +135,9 @@ TEST_F(SignInDialogTest, RefusalsAreExplainedInTheOpenDialog) {
         EXPECT_EQ(error->source(), c.errorKey);
         EXPECT_EQ(name->text(), c.name);
         EXPECT_EQ(password->text(), c.passwordKept ? c.password : "");
+        // The reason was about the text before: the next edit of either field takes it away.
+        (c.passwordKept ? password : name)->insert("x");
+        EXPECT_EQ(error->source(), "") << "the reason stays after an edit";
         Click("CancelBtn");
         EXPECT_EQ(outcome, "failed:cancelled");
         EXPECT_FALSE(root.active());
@@ -151,6 +154,7 @@ TEST_F(SignInDialogTest, TheRightPasswordYieldsACodeAndALateAnswerIsDropped) {
     Submit("tabby", "correct-pw-1", "SignInBtn");
     ASSERT_EQ(outcome.rfind("code:", 0), 0u) << outcome;
     EXPECT_GT(outcome.size(), 5u);
+    EXPECT_EQ(dialog->AccountName(), "tabby") << "the settings name the linked account";
     EXPECT_FALSE(root.active());
     EXPECT_EQ(password->text(), "");
 

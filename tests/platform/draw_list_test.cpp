@@ -193,6 +193,39 @@ TEST_F(DrawListTest, VisibleTextsListWhatIsOnScreen) {
     EXPECT_EQ(scene.find("Canvas/Dialog/Nope"), nullptr);
 }
 
+// A text behind an opaque panel is out of sight; one that the panel leaves partly uncovered,
+// one drawn on the panel, and one behind a picture that may be see-through are not.
+TEST_F(DrawListTest, VisibleTextsLeaveOutWhatAnOpaquePanelHides) {
+    auto label = [&](Node& parent, const char* s, Vec2 pos) {
+        Node& n = parent.createChild(s);
+        n.setSize({200, 80});
+        n.setPosition(pos);
+        n.add<Text>(s);
+    };
+    Node& play = scene.canvasRoot().createChild("Play");
+    play.stretchToParent();
+    label(play, "behind", {0, 0});
+    label(play, "half out", {0, 540});  // reaches above the panel's top edge
+    label(play, "behind a sprite", {0, -600});
+    Node& panel = uiBox(scene.canvasRoot(), "Panel", {0, 100}, {800, 900});  // a plain colour
+    label(panel, "on the panel", {0, -200});
+    image(scene.canvasRoot(), "Common/glass", {0, -600}, {400, 200});  // may be see-through
+    Node& face = image(scene.canvasRoot(), "Common/face", {0, -600}, {400, 200});
+
+    std::vector<std::string> seen;
+    for (const auto& t : scene.visibleTexts()) {
+        seen.push_back(t.text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"half out", "behind a sprite", "on the panel"}));
+
+    // A picture that says it covers its rectangle hides what is behind it.
+    face.get<Image>()->setOpaque(true);
+    EXPECT_EQ(scene.findVisibleText("behind a sprite"), nullptr);
+    // A panel fading out no longer hides anything.
+    panel.setAlpha(0.5f);
+    EXPECT_NE(scene.findVisibleText("behind"), nullptr);
+}
+
 TEST_F(DrawListTest, ClearingTheSceneEndsItAtTheEndOfTheFrame) {
     Node& old = sprite(scene.world(), "boot", {0, 0});
     image(scene.canvasRoot(), "logo", {0, 0}, {100, 100});

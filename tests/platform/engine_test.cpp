@@ -76,10 +76,14 @@ TEST_F(EngineTest, DrawsOnlyWhenSomethingChangedOrMoves) {
     EXPECT_LE(drawn, 9);
     EXPECT_FALSE(engine->frame(0.016));
 
-    // A resized window is drawn again with the new letterbox.
+    // A resized window is drawn again: a window wider than 4:3 keeps bars beside the 4:3 view.
     display.windowSize = {1200, 960};
     EXPECT_TRUE(engine->frame(0.016));
-    EXPECT_EQ(display.lastViewport, (Rect{330, 0, 540, 960}));
+    EXPECT_EQ(display.lastViewport, (Rect{240, 0, 720, 960}));
+    // A 20:9 phone is filled edge to edge.
+    display.windowSize = {540, 1200};
+    EXPECT_TRUE(engine->frame(0.016));
+    EXPECT_EQ(display.lastViewport, (Rect{0, 0, 540, 1200}));
     EXPECT_EQ(display.lastCount, 1u);
 }
 

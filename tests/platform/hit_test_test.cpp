@@ -11,8 +11,10 @@ namespace {
 using test::screenOf;
 using test::uiBox;
 
-// A rotated, scaled panel holding a button, under windows of two shapes (exact 9:16 and a
-// wide window with side bars).
+// A rotated, scaled panel holding a button, under windows of three shapes: exactly 9:16, one
+// wider than 4:3 (side bars beside a 4:3 canvas of 1440 x 1920) and a 9:20 one (a canvas of
+// 1080 x 2400). The panel hangs from the canvas's middle, so the points below are given for a
+// 1080 x 1920 canvas and moved with its middle.
 class InterfaceHitTest : public ::testing::TestWithParam<Vec2> {
   protected:
     void SetUp() override {
@@ -22,8 +24,12 @@ class InterfaceHitTest : public ::testing::TestWithParam<Vec2> {
         panel.setRotation(90.0f);
         uiBox(panel, "Button", {50, 0}, {100, 50});
     }
+    Vec2 onCanvas(Vec2 referencePoint) const {
+        const Rect reference = scene.canvas().referenceRect();
+        return {reference.x + referencePoint.x, reference.y + referencePoint.y};
+    }
     std::string hitName(Vec2 canvasPoint) const {
-        Node* n = scene.raycastUI(screenOf(scene, canvasPoint));
+        Node* n = scene.raycastUI(screenOf(scene, onCanvas(canvasPoint)));
         return n ? n->name() : "";
     }
     Scene scene;
@@ -42,7 +48,7 @@ TEST_P(InterfaceHitTest, NestedRotationAndScaleAreApplied) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hitName(c.canvas), c.expected) << c.canvas.x << "," << c.canvas.y;
-        EXPECT_EQ(scene.isPointerOverUI(screenOf(scene, c.canvas)), *c.expected != '\0');
+        EXPECT_EQ(scene.isPointerOverUI(screenOf(scene, onCanvas(c.canvas))), *c.expected != '\0');
     }
 }
 
@@ -51,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, InterfaceHitTest,
 
 TEST(InterfaceHit, LetterboxBarsAreNotInterface) {
     Scene scene;
-    scene.setWindow({1000, 960});  // 540 wide game area, bars of 230 px on each side
+    scene.setWindow({1000, 960});  // wider than 4:3: a 720 wide game area, bars of 140 px
     Node& full = scene.canvasRoot().createChild("Dim");
     full.stretchToParent();
     full.add<Image>();

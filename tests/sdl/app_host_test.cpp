@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../platform/log_capture.h"
 #include "platform/engine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
@@ -105,15 +106,67 @@ TEST_F(AppHostTest, FailuresExitNonZeroWithTheLineAndWhatWasSeen) {
         {"tap-very-hard 1 2\n", 2, ":1:"},
     };
     for (const Case& c : cases) {
+        test::LogCapture log;
         const RunResult r = play(c.script);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.script << r.report;
         EXPECT_NE(r.report.find(c.mentions), std::string::npos) << c.script << r.report;
+        // Said once: one report naming the line, which the program prints, and nothing of it
+        // in the log besides.
+        const auto at = r.report.find("script.txt:");
+        ASSERT_NE(at, std::string::npos) << r.report;
+        EXPECT_EQ(r.report.find("script.txt:", at + 1), std::string::npos) << r.report;
+        EXPECT_EQ(log.count("script.txt:"), 0u) << c.script;
     }
+}
+
+TEST_F(AppHostTest, AScriptThatCannotBeReadIsReportedBeforeAnythingRuns) {
+    struct Case {
+        fs::path script;
+        const char* reason;
+    };
+    fs::create_directories(dir_ / "folder.txt");
+    const Case cases[] = {{dir_ / "missing.txt", "No such file or directory"},
+                          {dir_ / "folder.txt", "it is a folder"}};
+    for (const Case& c : cases) {
+        options_.script = c.script;
+        bool built = false;
+        AppHooks hooks;
+        hooks.build = [&built](Engine&, const AppOptions&) { built = true; };
+        const RunResult r = runHeadless(options_, hooks);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.report, c.script.string() + ": cannot open the script: " + c.reason + "\n");
+        EXPECT_FALSE(built) << "no scene for a script that cannot be played";
+    }
+}
+
+// Without a display server SDL falls back to a driver that draws nowhere; a script played
+// there would pass unseen. The run says there is no display instead (status 3).
+TEST_F(AppHostTest, WithoutADisplayAWindowedRunEndsWithStatusThree) {
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* v = std::getenv(name)) {
+            saved.emplace_back(name, v);
+        }
+        unsetenv(name);
+    }
+    options_.headless = false;
+    options_.script = dir_ / "script.txt";
+    std::ofstream(options_.script) << "tap-node Canvas/Tap\n";
+    AppHooks hooks;
+    hooks.build = buildCounter;
+    const RunResult r = runApp(options_, hooks);
+    for (const auto& [name, value] : saved) {
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    EXPECT_EQ(r.exitCode, 3) << r.report;
+    EXPECT_NE(r.report.find("no display"), std::string::npos) << r.report;
 }
 
 TEST_F(AppHostTest, HeadlessWithoutAScriptDrawsTheSceneAndSavesOneFrame) {
     const RunResult r = runHeadless(options_, buildCounter);
     ASSERT_EQ(r.exitCode, 0) << r.report;
+    EXPECT_NE(r.report.find("without a script"), std::string::npos)
+        << "a run that plays nothing says so: " << r.report;
     ASSERT_EQ(r.screenshots.size(), 1u);
     const ImageResult shot = loadImageFile(r.screenshots[0].string());
     ASSERT_TRUE(shot.ok()) << shot.error;

@@ -90,31 +90,48 @@ class RenderTest : public ::testing::Test {
     std::unique_ptr<SdlDisplay> display_;
 };
 
-TEST_F(RenderTest, WideWindowIsLetterboxedAndTheCanvasFillsTheNineBySixteenView) {
-    open(900, 1280);  // 9:16 at this height is 720 wide: bars of 90 on each side
+TEST_F(RenderTest, APhoneOfAnotherShapeIsFilledAndTheCanvasGrowsToIt) {
+    open(900, 1280);  // wider than 9:16: the canvas is 1920 high and 1350 wide, with no bars
     uiImage("Corner", "Test/halves", {0, 0}, {216, 108});  // bottom-left of the canvas
     uiImage("TopRight", "Test/halves", {1, 1}, {216, 108});
     const RgbaImage img = draw();
-    const float s = 720.0f / 1080.0f;
-    EXPECT_EQ(img.at(45, 640), kBar);
-    EXPECT_EQ(img.at(855, 640), kBar);
-    EXPECT_EQ(img.at(90 + int(50 * s), 1280 - int(54 * s)), kRed);
-    EXPECT_EQ(img.at(90 + int(170 * s), 1280 - int(54 * s)), kBlue);
-    EXPECT_EQ(img.at(810 - int(50 * s), int(54 * s)), kBlue);
-    EXPECT_EQ(img.at(810 - int(170 * s), int(54 * s)), kRed);
+    const float s = 1280.0f / 1920.0f;
+    EXPECT_EQ(engine_->scene().canvas().size(), (Vec2{1350, 1920}));
+    EXPECT_EQ(img.at(int(50 * s), 1280 - int(54 * s)), kRed);
+    EXPECT_EQ(img.at(int(170 * s), 1280 - int(54 * s)), kBlue);
+    EXPECT_EQ(img.at(900 - int(50 * s), int(54 * s)), kBlue);
+    EXPECT_EQ(img.at(900 - int(170 * s), int(54 * s)), kRed);
+    // The corners of the window are the canvas's.
+    EXPECT_EQ(img.at(2, 1277), kRed);
+    EXPECT_EQ(img.at(897, 2), kBlue);
+}
+
+TEST_F(RenderTest, AWindowWiderThanATabletIsLetterboxedAtFourByThree) {
+    open(1280, 720);  // a landscape window: a 540 x 720 view in the middle, bars of 370 beside
+    uiImage("Corner", "Test/halves", {0, 0}, {216, 108});
+    uiImage("TopRight", "Test/halves", {1, 1}, {216, 108});
+    const RgbaImage img = draw();
+    const float s = 720.0f / 1920.0f;
+    EXPECT_EQ(engine_->scene().canvas().viewport(), (Rect{370, 0, 540, 720}));
+    EXPECT_EQ(img.at(185, 360), kBar);
+    EXPECT_EQ(img.at(1095, 360), kBar);
+    EXPECT_EQ(img.at(370 + int(50 * s), 720 - int(54 * s)), kRed);
+    EXPECT_EQ(img.at(370 + int(170 * s), 720 - int(54 * s)), kBlue);
+    EXPECT_EQ(img.at(910 - int(50 * s), int(54 * s)), kBlue);
+    EXPECT_EQ(img.at(910 - int(170 * s), int(54 * s)), kRed);
     // Nothing spills into the bars.
-    EXPECT_EQ(img.at(85, 1275), kBar);
-    EXPECT_EQ(img.at(815, 5), kBar);
+    EXPECT_EQ(img.at(365, 715), kBar);
+    EXPECT_EQ(img.at(915, 5), kBar);
 }
 
 TEST_F(RenderTest, ClicksInALetterboxedWindowReachTheButtonDrawnUnderThem) {
-    open(900, 1280);  // bars of 90 pixels left and right
+    open(1280, 720);  // bars of 370 pixels left and right
     int clicks = 0;
     Node& b = uiImage("Corner", "Test/halves", {0, 0}, {216, 108});
     b.add<Button>([&clicks] { ++clicks; });
     draw();
     InputMapper mapper;
-    mapper.setWindowSize(900, 1280, 900, 1280);
+    mapper.setWindowSize(1280, 720, 1280, 720);
     auto click = [&](int x, int y) {
         std::vector<InputEvent> events;
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -139,9 +156,9 @@ TEST_F(RenderTest, ClicksInALetterboxedWindowReachTheButtonDrawnUnderThem) {
     };
     const RgbaImage img = display_->readFrame();
     for (const Case c :
-         {Case{100, 1270, true, "on the button's red half"},
-          Case{220, 1220, true, "on its blue half"}, Case{60, 1270, false, "in the bar beside it"},
-          Case{300, 1270, false, "right of it"}}) {
+         {Case{385, 715, true, "on the button's red half"},
+          Case{440, 700, true, "on its blue half"}, Case{350, 715, false, "in the bar beside it"},
+          Case{470, 715, false, "right of it"}}) {
         const int before = clicks;
         click(c.x, c.y);
         EXPECT_EQ(clicks - before, c.onButton ? 1 : 0)
@@ -153,7 +170,7 @@ TEST_F(RenderTest, ClicksInALetterboxedWindowReachTheButtonDrawnUnderThem) {
 }
 
 TEST_F(RenderTest, WorldSpritesLandWhereTheCameraSaysAndAreClippedToTheView) {
-    open(720, 1400);  // tall window: bars above and below
+    open(600, 1500);  // taller than 21:9: bars above and below a 600 x 1400 view
     Camera& cam = engine_->camera();
     cam.setPosition(Vec2{0, 0});
     cam.setOrthographicSize(5);

@@ -3,6 +3,8 @@
 
 #include "shell_fixture.h"
 
+#include "../support/quiet_backend.h"
+
 #include <limits>
 
 #include "platform/backend_client.h"
@@ -67,32 +69,8 @@ TEST_F(ShellTest, TheTopBarKeepsEveryNumberInsideItsField) {
 }
 
 // A fake backend whose saves wait as long as the test says.
-class WaitingSaves final : public backend::BackendClient {
+class WaitingSaves final : public QuietBackend {
   public:
-    void loginWithDevice(const backend::DeviceLogin&,
-                         std::function<void(const backend::LoginResult&)>,
-                         backend::ErrorCallback) override {}
-    void loginWithAuthCode(const backend::LinkedLogin&,
-                           std::function<void(const backend::LoginResult&)>,
-                           backend::ErrorCallback) override {}
-    void registerAccount(const std::string&, const std::string&,
-                         std::function<void(const backend::AccountCode&)>,
-                         backend::ErrorCallback) override {}
-    void signInAccount(const std::string&, const std::string&,
-                       std::function<void(const backend::AccountCode&)>,
-                       backend::ErrorCallback) override {}
-    void readAllUserData(std::function<void(const backend::UserData&)>,
-                         backend::ErrorCallback) override {}
-    void writeUserData(const std::string&, std::string,
-                       std::function<void(const backend::WriteResult&)>,
-                       backend::ErrorCallback) override {}
-    void executeFunction(const std::string&, std::function<void(const backend::FunctionResult&)>,
-                         backend::ErrorCallback) override {}
-    void sendEvents(std::vector<backend::Event>, std::function<void()>,
-                    backend::ErrorCallback) override {}
-    void forgetCredentials() override {}
-    bool isLoggedIn() const override { return true; }
-    bool flush(std::chrono::milliseconds) override { return pending == 0; }
     std::size_t pendingWrites() const override { return pending; }
     bool writesOffline() const override { return offline; }
 

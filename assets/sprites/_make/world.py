@@ -593,6 +593,15 @@ def cat_face_logo(cx, cy, r, colour):
 
 MAP_W, MAP_H = 1600, 2500
 MAP_GROUND = 2060  # world y = -8.1
+# The sky goes on above the drawing and the ground below it by this much, so that a 21:9 phone,
+# which shows more of the world above and below, never sees past the map's edge.
+MAP_BLEED = 250
+MAP_LOW = MAP_H + MAP_BLEED
+
+
+def sky_bleed(colour):
+    """The band of plain sky above the drawing (the colour at the top of its sky)."""
+    return rect(0, -MAP_BLEED, MAP_W, MAP_BLEED + 2, 0, fill=colour)
 
 
 def hot_air_balloon(cx, cy, s, c1, c2):
@@ -660,7 +669,7 @@ def flower(x, y, c, s=1.0):
 
 def map_main(d):
     sky = d.linear([("0%", "#9ED8F2"), ("65%", "#D7F0F7"), ("100%", "#FFF1DC")])
-    out = [rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
+    out = [sky_bleed("#9ED8F2"), rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
     out += [circle(1260, 420, 90, fill="#FFE9A0"), circle(1260, 420, 70, fill=BUTTER)]
     out += rainbow(420, 1500, 520)
     for cx, cy, s in ((300, 380, 1.6), (1000, 250, 1.2), (620, 700, 1.0), (1350, 820, 1.4), (200, 1000, 1.1), (1100, 1150, 0.9),
@@ -675,10 +684,10 @@ def map_main(d):
             ellipse(-50, 2060, 500, 200, fill=MINT), ellipse(1650, 2060, 520, 210, fill=MINT)]
     for x, h in ((240, 300), (400, 240), (1180, 280), (1360, 320)):
         out += round_tree(x, MAP_GROUND + 6, h, "#8FD0A8", SAGE)
-    out += [rect(0, MAP_GROUND, MAP_W, MAP_H - MAP_GROUND, 0, fill="#A6DB94"),
+    out += [rect(0, MAP_GROUND, MAP_W, MAP_LOW - MAP_GROUND, 0, fill="#A6DB94"),
             rect(0, MAP_GROUND, MAP_W, 18, 0, fill="#8CCB7A"),
-            path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L1000,{MAP_H} L580,{MAP_H} Z", fill="#F3D9B8"),
-            path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L1000,{MAP_H} L580,{MAP_H} Z", fill="none", stroke="#E2C39A", stroke_width=6)]
+            path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L1000,{MAP_LOW} L580,{MAP_LOW} Z", fill="#F3D9B8"),
+            path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L1000,{MAP_LOW} L580,{MAP_LOW} Z", fill="none", stroke="#E2C39A", stroke_width=6)]
     for px, py, r in ((700, MAP_GROUND + 60, 9), (900, MAP_GROUND + 140, 7), (660, MAP_GROUND + 260, 11), (950, MAP_GROUND + 330, 8)):
         out += [ellipse(px, py, r * 1.4, r, fill="#D8CFC6"), ellipse(px - r * 0.3, py - r * 0.3, r * 0.5, r * 0.3, fill=PAPER, fill_opacity=0.6)]
     # a white picket fence either side of the path
@@ -708,7 +717,7 @@ def map_main(d):
 
 def map_jungle(d):
     sky = d.linear([("0%", "#8FD6C8"), ("70%", "#DDF3D9"), ("100%", "#F5F1C8")])
-    out = [rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
+    out = [sky_bleed("#8FD6C8"), rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
     out += [circle(1250, 500, 80, fill="#FFF0B0", fill_opacity=0.9)]
     for cx, cy, s in ((350, 500, 1.3), (1100, 760, 1.0)):
         out += cloud(cx, cy, s, 0.8)
@@ -735,7 +744,7 @@ def map_jungle(d):
         for a in (-160, -120, -60, -20, 200):
             out.append(tr(tx + 8, base - h, path("M0,0 Q90,-40 180,20 Q90,0 0,0 Z", fill=SAGE, stroke="#4F9570", stroke_width=4), rot=a))
         out += [circle(tx, base - h + 18, 14, fill="#8A5A44"), circle(tx + 20, base - h + 14, 14, fill="#8A5A44")]
-    out += [rect(0, MAP_GROUND, MAP_W, MAP_H - MAP_GROUND, 0, fill="#8CC67A"),
+    out += [rect(0, MAP_GROUND, MAP_W, MAP_LOW - MAP_GROUND, 0, fill="#8CC67A"),
             rect(0, MAP_GROUND, MAP_W, 16, 0, fill="#6FB060")]
     # a river in front
     out += [path(f"M0,{MAP_GROUND + 200} Q400,{MAP_GROUND + 150} 800,{MAP_GROUND + 220} T1600,{MAP_GROUND + 200} "
@@ -767,13 +776,13 @@ def map_jungle(d):
 def map_sea(d):
     sky = d.linear([("0%", "#7CC8F0"), ("70%", "#CDEEFA"), ("100%", "#FFF3D6")])
     sea = d.linear([("0%", "#6DC0E8"), ("100%", "#3F8FC8")])
-    out = [rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
+    out = [sky_bleed("#7CC8F0"), rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
     out += [circle(300, 420, 80, fill="#FFF0B0"), circle(300, 420, 60, fill=BUTTER)]
     for cx, cy, s in ((900, 360, 1.5), (1300, 700, 1.1), (420, 900, 1.0), (1100, 1200, 0.8)):
         out += cloud(cx, cy, s)
     horizon = 1820
     out += hot_air_balloon(1220, 1060, 0.9, OCEAN, PAPER)
-    out += [rect(0, horizon, MAP_W, MAP_H - horizon, 0, fill=sea)]
+    out += [rect(0, horizon, MAP_W, MAP_LOW - horizon, 0, fill=sea)]
     for y in range(horizon + 30, MAP_H, 70):
         off = (y * 37) % 120
         out.append(path(f"M{-off},{y}" + "".join(" q30,-14 60,0 t60,0" for _ in range(16)), fill="none", stroke=PAPER,
@@ -817,7 +826,7 @@ def map_sea(d):
 
 def map_forest(d):
     sky = d.linear([("0%", "#9FA9C9"), ("60%", "#D5DCE4"), ("100%", "#EEF0EA")])
-    out = [rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
+    out = [sky_bleed("#9FA9C9"), rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
     out += [circle(1200, 480, 110, fill="#FFF6DA", fill_opacity=0.5), circle(1200, 480, 80, fill="#FFF6DA"),
             circle(1232, 462, 70, fill="#B4BCD6")]
     rnd = random.Random(11)
@@ -838,9 +847,9 @@ def map_forest(d):
             if base == 2000 and 560 < x < 1020:
                 continue
             out += pine(x, base + 40 + rnd.uniform(0, 30), h * rnd.uniform(0.7, 1.1), c)
-    out += [rect(0, MAP_GROUND, MAP_W, MAP_H - MAP_GROUND, 0, fill="#7E9A78"),
+    out += [rect(0, MAP_GROUND, MAP_W, MAP_LOW - MAP_GROUND, 0, fill="#7E9A78"),
             rect(0, MAP_GROUND, MAP_W, 14, 0, fill="#6B8766"),
-            path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L960,{MAP_H} L620,{MAP_H} Z", fill="#A9906E")]
+            path(f"M700,{MAP_GROUND} L880,{MAP_GROUND} L960,{MAP_LOW} L620,{MAP_LOW} Z", fill="#A9906E")]
     for x, y, c in ((300, MAP_GROUND + 90, CORAL), (420, MAP_GROUND + 160, "#E9A15B"), (1200, MAP_GROUND + 110, CORAL),
                     (1330, MAP_GROUND + 200, "#E9A15B"), (180, MAP_GROUND + 300, "#E9A15B")):
         out += [rect(x - 10, y - 30, 20, 30, 8, fill=PAPER), ellipse(x, y - 30, 32, 22, fill=c),
@@ -861,7 +870,7 @@ def map_forest(d):
 
 def map_space(d):
     sky = d.linear([("0%", "#15123A"), ("55%", "#3A2F78"), ("100%", "#6E58B8")])
-    out = [rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
+    out = [sky_bleed("#15123A"), rect(0, 0, MAP_W, MAP_H, 0, fill=sky)]
     rnd = random.Random(17)
     for _ in range(220):
         x, y = rnd.uniform(0, MAP_W), rnd.uniform(0, MAP_GROUND)
@@ -883,9 +892,9 @@ def map_space(d):
                path("M-22,0 L-38,28 L-22,20 Z M22,0 L38,28 L22,20 Z", fill=CORAL),
                path("M-12,22 Q0,64 12,22 Z", fill=BUTTER), rot=25)]
     # the lunar ground
-    out += [path(f"M0,{MAP_GROUND - 20} Q400,{MAP_GROUND - 70} 800,{MAP_GROUND - 10} T1600,{MAP_GROUND - 30} L1600,{MAP_H} L0,{MAP_H} Z",
+    out += [path(f"M0,{MAP_GROUND - 20} Q400,{MAP_GROUND - 70} 800,{MAP_GROUND - 10} T1600,{MAP_GROUND - 30} L1600,{MAP_LOW} L0,{MAP_LOW} Z",
                  fill="#B8AEDC"),
-            rect(0, MAP_GROUND + 40, MAP_W, MAP_H, 0, fill="#A79BD0")]
+            rect(0, MAP_GROUND + 40, MAP_W, MAP_LOW, 0, fill="#A79BD0")]
     for x, y, r in ((200, 2200, 70), (430, 2380, 40), (1250, 2250, 80), (1460, 2120, 36), (1050, 2420, 50), (560, 2130, 30)):
         out += [ellipse(x, y, r, r * 0.35, fill="#8E82BE"), ellipse(x, y - r * 0.06, r * 0.8, r * 0.24, fill="#9C90C8")]
     # a tiny flag with a paw
@@ -960,7 +969,7 @@ def make():
         write(f"World/{b}/exterior", EXT_W, EXT_H, exterior(b))
         d = Defs()
         body = MAPS[b](d)
-        write(f"World/{b}/map", MAP_W, MAP_H, body, defs=d)
+        write(f"World/{b}/map", MAP_W, MAP_H + 2 * MAP_BLEED, body, defs=d, origin=(0, -MAP_BLEED))
         # the part of the map around the building's floors, for the zoomed-in view: x Xb +- 2.5,
         # y -11 .. 0, so that a close-up never rasterises the whole map at close-up scale
         write(f"World/{b}/map-near", 500, 1100, body, defs=d, origin=(550, 1250))

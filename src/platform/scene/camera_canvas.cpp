@@ -33,15 +33,19 @@ void Camera::setOrthographicSize(float size) {
     markDirty();
 }
 
-void Camera::setViewport(Rect viewport) {
-    if (viewport_ == viewport)
+void Camera::setViewport(Rect viewport, float referenceHeight) {
+    if (referenceHeight <= 0.0f)
+        referenceHeight = viewport.h;
+    if (viewport_ == viewport && referenceHeight_ == referenceHeight)
         return;
     viewport_ = viewport;
+    referenceHeight_ = referenceHeight;
     markDirty();
 }
 
 float Camera::pixelsPerUnit() const {
-    return viewport_.h / (2.0f * size_);
+    float h = referenceHeight_ > 0.0f ? referenceHeight_ : viewport_.h;
+    return h / (2.0f * size_);
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const {
@@ -57,8 +61,11 @@ Vec2 Camera::screenToWorld(Vec2 screen) const {
 }
 
 Rect Camera::visibleWorldRect() const {
-    float halfH = size_;
-    float halfW = size_ * (viewport_.h > 0 ? viewport_.w / viewport_.h : 0.0f);
+    float ppu = pixelsPerUnit();
+    if (ppu <= 0.0f)
+        return {position_.x, position_.y, 0, 0};
+    float halfW = viewport_.w * 0.5f / ppu;
+    float halfH = viewport_.h * 0.5f / ppu;
     return {position_.x - halfW, position_.y - halfH, 2 * halfW, 2 * halfH};
 }
 
@@ -79,14 +86,32 @@ Rect Canvas::letterbox(Vec2 windowSize, float aspect) {
 
 void Canvas::setWindow(Vec2 windowSize, Rect safeAreaPixels) {
     window_ = windowSize;
-    viewport_ = letterbox(windowSize, kReferenceWidth / kReferenceHeight);
-    scale_ = viewport_.h > 0 ? viewport_.h / kReferenceHeight : 1.0f;
+    float aspect = windowSize.y > 0 ? windowSize.x / windowSize.y : 0.0f;
+    aspect = std::clamp(aspect, kTallestAspect, kWidestAspect);
+    viewport_ = letterbox(windowSize, aspect);
+    if (viewport_.empty()) {
+        viewport_ = {0, 0, kReferenceWidth, kReferenceHeight};
+    }
+    // The reference size fits the window along one side; the canvas grows along the other.
+    scale_ = std::min(viewport_.w / kReferenceWidth, viewport_.h / kReferenceHeight);
+    size_ = {viewport_.w / scale_, viewport_.h / scale_};
+    // A side within a hundredth of a unit of the reference is the reference, so a 9:16 window
+    // keeps exactly 1080 x 1920.
+    if (std::fabs(size_.x - kReferenceWidth) < 0.01f)
+        size_.x = kReferenceWidth;
+    if (std::fabs(size_.y - kReferenceHeight) < 0.01f)
+        size_.y = kReferenceHeight;
     Rect safe = intersect(safeAreaPixels, viewport_);
     if (safe.empty())
         safe = viewport_;
     float bottom = viewport_.y + viewport_.h;
     safeCanvas_ = {(safe.x - viewport_.x) / scale_, (bottom - (safe.y + safe.h)) / scale_,
                    safe.w / scale_, safe.h / scale_};
+}
+
+Rect Canvas::referenceRect() const {
+    return {(size_.x - kReferenceWidth) * 0.5f, (size_.y - kReferenceHeight) * 0.5f,
+            kReferenceWidth, kReferenceHeight};
 }
 
 Vec2 Canvas::canvasToScreen(Vec2 canvas) const {
@@ -98,12 +123,11 @@ Vec2 Canvas::screenToCanvas(Vec2 screen) const {
 }
 
 Vec2 Canvas::safeAnchorMin() const {
-    return {safeCanvas_.x / kReferenceWidth, safeCanvas_.y / kReferenceHeight};
+    return {safeCanvas_.x / size_.x, safeCanvas_.y / size_.y};
 }
 
 Vec2 Canvas::safeAnchorMax() const {
-    return {(safeCanvas_.x + safeCanvas_.w) / kReferenceWidth,
-            (safeCanvas_.y + safeCanvas_.h) / kReferenceHeight};
+    return {(safeCanvas_.x + safeCanvas_.w) / size_.x, (safeCanvas_.y + safeCanvas_.h) / size_.y};
 }
 
 }  // namespace catcorp

@@ -5,12 +5,17 @@
 namespace catcorp {
 
 // Maps the interface canvas (reference units, origin bottom-left, y up) to the window.
-// The canvas is always kReferenceWidth x kReferenceHeight units; it is scaled uniformly to
-// fit the window and centred, leaving bars on the sides or top/bottom (letterboxing).
+// The canvas keeps the reference width or the reference height, whichever fits, and extends
+// the other side to the window's shape: a 20:9 phone gets a canvas 1080 wide and 2400 high, a
+// 4:3 tablet one 1440 wide and 1920 high. Only a window beyond those shapes (wider than 4:3,
+// taller than 21:9) is letterboxed, at the nearest of them.
 class Canvas {
   public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
+    // The widest and the tallest shapes the canvas fills (width / height).
+    static constexpr float kWidestAspect = 3.0f / 4.0f;
+    static constexpr float kTallestAspect = 9.0f / 21.0f;
 
     // Window size in pixels and the safe area (window pixels, top-left origin).
     void setWindow(Vec2 windowSize, Rect safeAreaPixels);
@@ -19,8 +24,14 @@ class Canvas {
     }
 
     Vec2 windowSize() const { return window_; }
-    // The letterboxed area of the window that shows the game, pixels.
+    // The area of the window that shows the game, pixels: the whole window between 4:3 and
+    // 21:9.
     const Rect& viewport() const { return viewport_; }
+    // The canvas in its units: the reference size extended along one side.
+    Vec2 size() const { return size_; }
+    // The reference 1080 x 1920 rectangle in the middle of the canvas, canvas units: what a
+    // 9:16 phone shows.
+    Rect referenceRect() const;
     // Pixels per canvas unit.
     float scale() const { return scale_; }
 
@@ -38,6 +49,7 @@ class Canvas {
   private:
     Vec2 window_{kReferenceWidth, kReferenceHeight};
     Rect viewport_{0, 0, kReferenceWidth, kReferenceHeight};
+    Vec2 size_{kReferenceWidth, kReferenceHeight};
     float scale_ = 1.0f;
     Rect safeCanvas_{0, 0, kReferenceWidth, kReferenceHeight};
 };

@@ -76,6 +76,10 @@ void Image::setFillAmount(float fill) {
     markDirty();
 }
 
+bool Image::opaque() const {
+    return (opaque_ || resource_.empty()) && fill_ >= 1.0f && color().a >= 0.999f;
+}
+
 void Image::setPreserveAspect(bool keep) {
     if (preserveAspect_ == keep)
         return;

@@ -22,11 +22,17 @@ class Image : public Graphic {
     // Keeps the picture's own aspect inside the rectangle (the renderer letterboxes it).
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool keep);
+    // The picture covers its whole rectangle (a panel's face, a full-screen cover): what lies
+    // behind it is out of sight. A plain colour at full strength always does; a sprite says so
+    // here, since its transparent parts are not known to the scene.
+    bool opaque() const;
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
   private:
     std::string resource_;
     float fill_ = 1.0f;
     bool preserveAspect_ = false;
+    bool opaque_ = false;
 };
 
 }  // namespace catcorp

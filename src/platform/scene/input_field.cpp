@@ -264,7 +264,9 @@ void InputField::placeCaret() {
             x = box.x + box.w;
             break;
     }
-    x = std::clamp(x + kCaretWidth, box.x, box.x + box.w);
+    // The caret stands right after the last character (its left edge on the text's end), not
+    // a caret's width further on.
+    x = std::clamp(x + kCaretWidth * 0.5f, box.x, box.x + box.w);
     // The caret is placed in the text's own space: anchored at its bottom-left corner.
     c->setAnchor({0.0f, 0.0f});
     c->setPivot({0.5f, 0.5f});

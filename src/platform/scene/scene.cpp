@@ -166,7 +166,10 @@ void Scene::setWindow(Vec2 windowSize, Rect safeAreaPixels) {
     Rect oldViewport = canvas_.viewport();
     Rect oldSafe = canvas_.safeArea();
     canvas_.setWindow(windowSize, safeAreaPixels);
-    camera_.setViewport(canvas_.viewport());
+    camera_.setViewport(canvas_.viewport(), Canvas::kReferenceHeight * canvas_.scale());
+    RectLayout layout = canvasRoot_->layout();
+    layout.sizeDelta = canvas_.size();
+    canvasRoot_->setLayout(layout);
     if (!(oldViewport == canvas_.viewport()) || !(oldSafe == canvas_.safeArea()))
         markDirty();
 }
@@ -182,9 +185,10 @@ void Scene::clear() {
             c->destroy();
     }
     Rect viewport = camera_.viewport();
+    float referenceHeight = Canvas::kReferenceHeight * canvas_.scale();
     camera_ = Camera{};
     camera_.scene_ = this;
-    camera_.setViewport(viewport);
+    camera_.setViewport(viewport, referenceHeight);
     press_.reset();
     setFocus(nullptr);
     markDirty();
@@ -322,9 +326,31 @@ bool Scene::isVisible(const Node& node) const {
 }
 
 std::vector<VisibleText> Scene::visibleTexts() const {
-    std::vector<VisibleText> out;
+    // Texts and the opaque pictures that may hide them, in drawing order: a text is out of
+    // sight when a picture drawn after it covers all of what the text shows.
+    struct Cover {
+        std::size_t order;
+        Rect rect;
+    };
+    std::vector<VisibleText> texts;
+    std::vector<std::size_t> textOrder;
+    std::vector<Cover> covers;
+    std::size_t order = 0;
     Rect vp = canvas_.viewport();
     auto collect = [&](const Node& n, const Walk& w) {
+        auto shownPart = [&](const Rect& r) {
+            Rect shown = intersect(r, vp);
+            return w.clipped ? intersect(shown, w.clip) : shown;
+        };
+        if (n.isUI()) {
+            for (const auto& c : n.components()) {
+                const auto* im = dynamic_cast<const Image*>(c.get());
+                if (im != nullptr && im->enabled() && im->opaque() &&
+                    (w.tint * im->color() * im->stateTint()).a >= 0.999f) {
+                    covers.push_back({order++, shownPart(screenBounds(w.toScreen, n.localRect()))});
+                }
+            }
+        }
         const auto* t = n.get<Text>();
         if (!t || !t->enabled())
             return;
@@ -333,16 +359,25 @@ std::vector<VisibleText> Scene::visibleTexts() const {
         const std::string& s = t->resolved(localization_);
         if (s.empty())
             return;
-        Rect r = screenBounds(w.toScreen, t->box());
-        Rect shown = intersect(r, vp);
-        if (w.clipped)
-            shown = intersect(shown, w.clip);
+        Rect shown = shownPart(screenBounds(w.toScreen, t->box()));
         if (shown.empty())
             return;
-        out.push_back(VisibleText{&n, s, shown});
+        texts.push_back(VisibleText{&n, s, shown});
+        textOrder.push_back(order++);
     };
     walk(*world_, Walk{worldToScreenAffine(camera_), Color::white(), false, {}}, collect);
     walk(*canvasRoot_, Walk{canvasToScreenAffine(canvas_), Color::white(), false, {}}, collect);
+
+    std::vector<VisibleText> out;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Rect& r = texts[i].screenRect;
+        const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
+            return c.order > textOrder[i] && c.rect.x <= r.x && c.rect.y <= r.y &&
+                   c.rect.x + c.rect.w >= r.x + r.w && c.rect.y + c.rect.h >= r.y + r.h;
+        });
+        if (!hidden)
+            out.push_back(std::move(texts[i]));
+    }
     return out;
 }
 

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -503,11 +505,19 @@ ScriptParseResult parseScript(std::string_view text, std::string name,
 }
 
 ScriptParseResult loadScriptFile(const std::string& path) {
-    std::optional<std::string> text = readFile(path);
+    errno = 0;
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(path, ec);
+    std::optional<std::string> text = folder ? std::nullopt : readFile(path);
     if (!text) {
+        // Why, as the system says it (no such file, no permission), or that it is a folder.
+        const int why = errno;
+        std::string reason = folder     ? "it is a folder"
+                             : why != 0 ? std::strerror(why)
+                                        : "it cannot be read";
         ScriptParseResult result;
         result.script.name = path;
-        result.errors.push_back({0, "", "cannot open the script file " + path, path, ""});
+        result.errors.push_back({0, "", "cannot open the script: " + reason, path, ""});
         return result;
     }
     return parseScript(*text, path, readFile);
@@ -516,8 +526,13 @@ ScriptParseResult loadScriptFile(const std::string& path) {
 std::string formatScriptParseErrors(const ScriptParseResult& result) {
     std::string out;
     for (const auto& error : result.errors) {
-        out += (error.file.empty() ? result.script.name : error.file) + ":" +
-               std::to_string(error.line) + ": ";
+        const std::string& file = error.file.empty() ? result.script.name : error.file;
+        if (error.line == 0) {
+            // About the file as a whole: no line to name.
+            out += file + ": " + error.message + "\n";
+            continue;
+        }
+        out += file + ":" + std::to_string(error.line) + ": ";
         if (!error.source.empty()) {
             out += error.source + "\n    ";
         }

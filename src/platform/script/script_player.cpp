@@ -16,8 +16,26 @@ namespace {
 // Floating-point slack when summing frame lengths against a wait.
 constexpr double kTimeSlack = 1e-9;
 
+// A text as a script would write it: in quotes, its quotes, backslashes and line breaks
+// escaped, so that a report stays one line per text.
 std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out + "\"";
 }
 
 bool isInside(const Node* node, const Node* ancestor) {
@@ -475,7 +493,8 @@ ScriptPlayer::Step ScriptPlayer::fail(const ScriptCommand& command, std::string 
     failure_.message = std::move(message);
     failure_.visibleTexts = visibleTextStrings();
     status_ = ScriptStatus::Failed;
-    logError("script", failure_.describe());
+    // Not logged here: the failure is the player's result, and whoever runs the script reports
+    // it once (the catcorp program on stderr, a test in its assertion).
     return Step::Done;
 }
 
@@ -484,10 +503,14 @@ const std::string& ScriptPlayer::fileOf(const ScriptCommand& command) const {
 }
 
 Vec2 ScriptPlayer::canvasPointToScreen(ScriptPoint point) const {
-    // Scripts count y down from the top, as a screenshot reads; the canvas counts it up.
-    const Vec2 canvas{static_cast<float>(point.x),
-                      static_cast<float>(kScriptCanvasHeight - point.y)};
-    return engine_.scene().canvas().canvasToScreen(canvas);
+    // Scripts count y down from the top, as a screenshot reads; the canvas counts it up. A
+    // point is on the reference 1080 x 1920 area in the middle of the canvas, so "540 960" is
+    // the middle of the screen whatever its shape.
+    const Canvas& canvas = engine_.scene().canvas();
+    const Rect reference = canvas.referenceRect();
+    const Vec2 at{reference.x + static_cast<float>(point.x),
+                  reference.y + static_cast<float>(kScriptCanvasHeight - point.y)};
+    return canvas.canvasToScreen(at);
 }
 
 std::vector<std::string> ScriptPlayer::visibleTextStrings() const {

@@ -143,6 +143,12 @@ void AppHost::setPaused(bool paused) {
 
 RunResult AppHost::runHeadlessFrames() {
     RunResult result;
+    // Not an error, but nobody would guess what a silent run did.
+    result.report =
+        "headless run without a script: the scene ran for " +
+        std::to_string(static_cast<int>(kHeadlessSecondsWithoutScript)) +
+        " s of game time and the run ended (--script FILE plays a script" +
+        (options_.screenshotDir.empty() ? ", --screenshots DIR keeps the last frame" : "") + ")\n";
     const int frames = static_cast<int>(std::lround(kHeadlessSecondsWithoutScript / kFrameSeconds));
     for (int i = 0; i < frames && !engine_->quitRequested(); ++i) {
         frame(kFrameSeconds);
@@ -163,7 +169,9 @@ RunResult AppHost::runHeadlessFrames() {
 
 RunResult AppHost::runScript() {
     RunResult result;
-    ScriptParseResult parsed = loadScriptFile(options_.script.string());
+    ScriptParseResult parsed =
+        script_ ? std::move(*script_) : loadScriptFile(options_.script.string());
+    script_.reset();
     if (!parsed.ok()) {
         result.exitCode = 2;
         // Each faulty line under the name of its own file (an included one, or the script).
@@ -316,6 +324,18 @@ RunResult runHeadless(AppOptions options, const AppHooks& hooks) {
 }
 
 RunResult runApp(const AppOptions& options, const AppHooks& hooks) {
+    // A script that cannot be played ends the run before a window opens.
+    std::optional<ScriptParseResult> script;
+    if (!options.script.empty()) {
+        ScriptParseResult parsed = loadScriptFile(options.script.string());
+        if (!parsed.ok()) {
+            RunResult r;
+            r.exitCode = 2;
+            r.report = formatScriptParseErrors(parsed);
+            return r;
+        }
+        script = std::move(parsed);
+    }
     std::string error;
     auto host = AppHost::create(options, error);
     if (!host) {
@@ -324,6 +344,7 @@ RunResult runApp(const AppOptions& options, const AppHooks& hooks) {
         r.report = error + "\n";
         return r;
     }
+    host->script_ = std::move(script);
     return host->run(hooks);
 }
 

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/app.h"
 #include "platform/engine.h"
+#include "platform/script/script.h"
 #include "platform/sdl/app_runner.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/sdl_display.h"
@@ -55,7 +57,11 @@ class AppHost {
     void setWindowIcon();
     void setPaused(bool paused);
 
+    friend RunResult runApp(const AppOptions& options, const AppHooks& hooks);
+
     AppOptions options_;
+    // The options' script, read and checked before the display was made (runApp).
+    std::optional<ScriptParseResult> script_;
     std::unique_ptr<SdlDisplay> display_;  // outlives the engine, which only points at it
     std::unique_ptr<Engine> engine_;
     InputMapper mapper_;

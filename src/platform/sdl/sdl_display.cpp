@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_display.h"
 
+#include <string_view>
+
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/surface_pixels.h"
 #include "platform/sdl/svg_raster.h"
@@ -24,6 +26,17 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const Asset
             return nullptr;
         }
         d->videoStarted_ = true;
+        // With no display server SDL falls back to a driver that draws nowhere: a "window"
+        // nobody sees. Unless that was asked for by name (tests do), there is no display.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const bool invisible = driver != nullptr && (std::string_view(driver) == "offscreen" ||
+                                                     std::string_view(driver) == "dummy");
+        if (invisible && (asked == nullptr || asked[0] == '\0')) {
+            error = std::string("no display to draw on (SDL found only its \"") + driver +
+                    "\" video driver): start it under a desktop or Xvfb, or run --headless";
+            return nullptr;
+        }
         int w = config.width, h = config.height;
         SDL_Rect usable{};
         if (config.fitToScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
