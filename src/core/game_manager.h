@@ -118,7 +118,7 @@ class GameManager {
     int isCeoroomTutorialOpen = 0;
     int isChatTutorialOpen = 0;
     int isWorldmapTutorialOpen = 0;
-    // Reaching level 6 leaves the world-map tutorial pending.
+    // The world-map lesson of level 6 is waiting for the world map's button (not saved).
     bool isWorldMapOpenTutorial = false;
     int CeoProfileImgNo = 0;
 

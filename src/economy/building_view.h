@@ -1,10 +1,13 @@
 #pragma once
 
 // The office building in the world: its map, its exterior, the window fronts seen from outside
-// and the floors seen inside, one per company level up to the thirtieth (six in each of the
-// five buildings); and the zoom between the whole building and the floors.
+// and the floors seen inside, one per company level of that building; and the zoom between the
+// whole building and the floors. The building on show is the one in WhereMap, built at its own
+// place from the buildings' table; a move on the world map rebuilds it there.
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "shell/panel.h"
 
@@ -24,8 +27,20 @@ class BuildingView final : public Panel {
 
     // Builds into the world, not under the interface root.
     void build(Node& parent) override;
-    // As many floors as the company has levels.
+    // As many floors as the company has levels in the building on show.
     void refresh() override;
+
+    // Builds the building of `where` (a WhereMap name) at its place: its exterior, window fronts
+    // and floors; the zoom stays as it is. Its map comes with SetMap.
+    void ShowBuilding(std::string_view where);
+    // The building on show ("main" until a move).
+    std::string_view shownBuilding() const { return shown_; }
+    // The map of `where`, once its pictures are loaded; empty hides the map while one loads.
+    void SetMap(std::string_view where);
+    // The floor node of a company level, when that floor is in the building on show (built or
+    // not); null otherwise. Desks, posters and sites hang on it and move with the building.
+    Node* floorOfLevel(int level) const;
+    Node* windowOfLevel(int level) const;
     bool shown() const override { return true; }
     void setShown(bool) override {}
 
@@ -41,7 +56,9 @@ class BuildingView final : public Panel {
     void SetExteriorShown(bool shown);
 
   private:
+    std::string shown_ = "main";
     Node* world_ = nullptr;
+    Node* map_ = nullptr;
     Node* exterior_ = nullptr;
     Node* windows_ = nullptr;
     Node* floors_ = nullptr;

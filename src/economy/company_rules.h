@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "economy/tables/buildings.h"
+
 #include "platform/geometry.h"
 
 namespace catcorp {
@@ -15,7 +17,6 @@ namespace catcorp {
 inline constexpr int kTopCompanyLevel = 30;
 // Three desks per floor.
 inline constexpr int kDesksPerFloor = 3;
-inline constexpr int kFloorsPerBuilding = 6;
 
 // Coins of the level-up from `level`: 100 to the power of the level.
 double LevelUpPrice(int level);

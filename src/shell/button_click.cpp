@@ -4,12 +4,18 @@
 #include "core/game_manager.h"
 #include "economy/building_view.h"
 #include "economy/shortage_dialogs.h"
+#include "economy/tables/buildings.h"
+#include "economy/world_moves.h"
+#include "economy/worldmap_panel.h"
+#include "platform/engine.h"
+#include "shell/audio_player.h"
 #include "shell/dialog_stack.h"
 #include "shell/frame_step.h"
 #include "shell/game_end_dialog.h"
 #include "shell/menu_dialog.h"
 #include "shell/panel.h"
 #include "shell/settings_dialog.h"
+#include "shell/sound_effect_player.h"
 
 namespace catcorp {
 
@@ -63,6 +69,82 @@ void ButtonClick::ZoomBtnClick() {
     if (auto* building = ctx_->dialogs.get<BuildingView>(BuildingView::kName)) {
         building->CameraZoomClick();
     }
+}
+
+void ButtonClick::WorldMapBtnClick() {
+    GameManager& gm = ctx_->gm;
+    ctx_->dialogs.close(MenuDialog::kName);
+    if (gm.isWorldMapOpenTutorial && gm.CompanyLevel == 6) {
+        gm.isWorldMapOpenTutorial = false;
+        if (ShowWorldMapLockTutorial) {
+            ShowWorldMapLockTutorial();
+            return;
+        }
+    }
+    if (gm.isWorldmapTutorialOpen == 0 && ShowWorldTutorial) {
+        ShowWorldTutorial();
+        gm.isWorldmapTutorialOpen = 1;
+        gm.Save();
+        return;
+    }
+    auto* map = ctx_->dialogs.get<Worldmap>(Worldmap::kName);
+    if (map == nullptr) {
+        return;
+    }
+    map->MapActivate(gm.CompanyLevel);
+    ctx_->dialogs.open(Worldmap::kName);
+    gm.MainBGM->WorldMapBGMPlay();
+    gm.SoundEffectPlayer_->WorldMoveSound();
+}
+
+void ButtonClick::WorldMapClose() {
+    GameManager& gm = ctx_->gm;
+    ctx_->dialogs.close(Worldmap::kName);
+    Camera& camera = ctx_->engine.camera();
+    camera.setOrthographicSize(BuildingView::kZoomedOutSize);
+    gm.CameraCondition = 1;
+    if (auto* building = ctx_->dialogs.get<BuildingView>(BuildingView::kName)) {
+        building->CameraZoomClick();
+    }
+    gm.MainBGM->playBuildingTrack(gm.WhereMap);
+    camera.setPosition(Vec3{BuildingAt(gm.WhereMap).returnX, -0.3f, -10.0f});
+}
+
+namespace {
+
+// The world map is put away first: it gives the camera back to the building left, and the move
+// then takes it to the one chosen.
+void MoveFromWorldMap(PanelContext& ctx, void (AudioPlayer::*music)(),
+                      void (*move)(PanelContext&)) {
+    (ctx.gm.MainBGM.get()->*music)();
+    ctx.dialogs.close(Worldmap::kName);
+    move(ctx);
+}
+
+}  // namespace
+
+void ButtonClick::MoveMainMap() {
+    MoveFromWorldMap(*ctx_, &AudioPlayer::MainBGMPlay, MovetoMain);
+}
+
+void ButtonClick::MoveJungleMap() {
+    MoveFromWorldMap(*ctx_, &AudioPlayer::JungleBGMPlay, MovetoJungle);
+}
+
+void ButtonClick::MoveSeaMap() {
+    MoveFromWorldMap(*ctx_, &AudioPlayer::SeaBGMPlay, MovetoSea);
+}
+
+void ButtonClick::MoveFoggyForestMap() {
+    MoveFromWorldMap(*ctx_, &AudioPlayer::ForestBGMPlay, MovetoForest);
+}
+
+void ButtonClick::MoveSpaceMap() {
+    MoveFromWorldMap(*ctx_, &AudioPlayer::SpaceBGMPlay, MovetoSpace);
+}
+
+void ButtonClick::NextMapFailClose() {
+    ctx_->dialogs.close(kNextMapFailModal);
 }
 
 void ButtonClick::DiaAddTest(int amount) {

@@ -4,6 +4,8 @@
 // full-screen panel through the dialog stack and hands over to the part that owns it. It holds
 // no state of its own; every flag it touches lives in GameManager.
 
+#include <functional>
+
 namespace catcorp {
 
 struct PanelContext;
@@ -28,6 +30,24 @@ class ButtonClick {
     void GameEnd();
     void BackBtnClick();
     void ZoomBtnClick();
+    // The world map, from the menu. The first time it shows the map's tutorial page instead,
+    // and at level 6 with the world-map lesson pending, the page about locked buildings.
+    void WorldMapBtnClick();
+    // Back to the building on show, zoomed out, with its music.
+    void WorldMapClose();
+    // Each building's music, the move there, and the world map put away.
+    void MoveMainMap();
+    void MoveJungleMap();
+    void MoveSeaMap();
+    void MoveFoggyForestMap();
+    void MoveSpaceMap();
+    // The locked-building dialog goes away.
+    void NextMapFailClose();
+    // The tutorial's pages of the world map, set by the tutorial when it is there to show them;
+    // until then the map opens without its lesson and the lesson is still to come.
+    std::function<void()> ShowWorldTutorial;
+    std::function<void()> ShowWorldMapLockTutorial;
+
     // The mini-game's own screens come with it; until then its button does nothing.
     void MiniGameClick() {}
     // A test build's button: diamonds through the reward.

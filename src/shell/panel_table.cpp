@@ -18,7 +18,9 @@
 #include "economy/immediate_dialog.h"
 #include "economy/level_up_dialog.h"
 #include "economy/level_up_success_dialog.h"
+#include "economy/map_cover.h"
 #include "economy/reward_animation.h"
+#include "economy/worldmap_panel.h"
 #include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
@@ -50,10 +52,13 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<LevelUpSuccessDialog>(panels, context);
     Add<ImmediateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
+    Add<Worldmap>(panels, context);
     Add<CatProfileDialog>(panels, context);
     Add<CatLevelUpDialog>(panels, context);
     Add<SeatDialog>(panels, context);
     Add<RewardAnimation>(panels, context);
+    // Over everything of play while a building's map loads.
+    Add<CatLoadingPanel>(panels, context);
     Add<LoadingPanel>(panels, context);
     Add<TermsDialog>(panels, context);
     Add<TermsTextDialog>(panels, context);

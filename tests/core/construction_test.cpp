@@ -164,11 +164,17 @@ TEST_F(ConstructionTest, LevelUpsCheckCatsThenCoinsAndBuildTheNextFloor) {
 TEST_F(ConstructionTest, ARestartOrAResumeContinuesTheCountdownAndItsPrice) {
     ToLevelThree();
     Away(1000);
+    // The launch runs frames of game time until the login answers: as many as a loaded
+    // machine needs.
+    const std::int64_t before = clock.monotonicMs();
     Launch();
+    const double launching = static_cast<double>(clock.monotonicMs() - before) / 1000.0;
     GameManager& gm = run->gm;
     EXPECT_TRUE(gm.isConstrunction);
-    // Counted from the moment the server's seconds arrived.
-    EXPECT_NEAR(static_cast<double>(site->secondsShown()), 1000, 1);
+    // Counted on from the moment the server's seconds arrived.
+    const auto shown = static_cast<double>(site->secondsShown());
+    EXPECT_LE(shown, 1001);
+    EXPECT_GE(shown, 1000 - launching - 1);
     // The price follows the seconds left: 1000 s is 3 diamonds.
     EXPECT_EQ(site->ImmediateBuildComplete(), 3);
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "core/engine_ports.h"
 #include "core/game_manager.h"
 #include "core/server_login.h"
 #include "platform/audio.h"
@@ -39,8 +40,10 @@ class ShellTest : public ::testing::Test {
         audio = silent.get();
         engine->attachAudio(std::move(silent));
         screens = std::make_unique<GameScreens>(*engine);
+        prefs = std::make_unique<EnginePreferences>(engine->preferences());
         GameServices services;
         services.view = screens.get();
+        services.prefs = prefs.get();
         services.clock = &engine->clock();
         services.audio = audio;
         services.loop = &engine->loop();
@@ -55,6 +58,7 @@ class ShellTest : public ::testing::Test {
         screens->Destroy();
         login.reset();
         gm.reset();
+        prefs.reset();
         screens.reset();
         engine.reset();
         std::error_code ec;
@@ -92,6 +96,8 @@ class ShellTest : public ::testing::Test {
     std::unique_ptr<Engine> engine;
     SilentAudioOutput* audio = nullptr;
     std::unique_ptr<GameScreens> screens;
+    // The game's stored preferences are the engine's.
+    std::unique_ptr<EnginePreferences> prefs;
     std::unique_ptr<GameManager> gm;
     std::unique_ptr<ServerLogin> login;
 };

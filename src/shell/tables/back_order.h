@@ -12,6 +12,9 @@ namespace catcorp {
 inline constexpr std::string_view kBackOrder[] = {
     // The cat profile closes its level-up dialog first, then itself.
     "CatProfile",
+    // The locked-building dialog goes with the world map under it.
+    "NextMapFailModal",
+    "WorldmapPanel",
     "MenuPanel",
     "TermsTextDialog",
     "LevelUpSuccessModal",
