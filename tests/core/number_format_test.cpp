@@ -135,6 +135,7 @@ TEST(TimeFormatTest, CoreScreenTimes) {
     EXPECT_EQ(FormatSettlementTime(28800), "08:00:00");
     EXPECT_EQ(FormatSettlementTime(90061), "01:01:01");  // days are not part of the text
     EXPECT_EQ(FormatConstructionCountdown(90061), "25:01:01");
+    EXPECT_EQ(FormatConstructionCountdown(130000), "36:06:40");
     EXPECT_EQ(FormatConstructionCountdown(360000), "100:00:00");
     EXPECT_EQ(FormatConstructionCountdown(59.9996), "00:01:00");  // to the millisecond
     EXPECT_EQ(FormatConstructionCountdown(-5), "00:00:00");

@@ -225,7 +225,7 @@ TEST_F(SeatingTest, EveryDeskOfTheBuiltFloorsHasItsFigureAndThePoolIsReused) {
     addCat("rare", 1);
     gm->CompanyLevel = 7;
     for (const Refusal& r : {Refusal{"taken desk", 18, 2, 2, SeatError::DeskTaken},
-                             Refusal{"floor without desks", 18, 7, 0, SeatError::NoSuchDesk},
+                             Refusal{"a floor no building has", 18, 31, 0, SeatError::NoSuchDesk},
                              Refusal{"no such seat", 18, 1, 3, SeatError::NoSuchDesk},
                              Refusal{"no such cat", 19, 1, 0, SeatError::NoSuchCat}}) {
         EXPECT_EQ(CatLocate(*gm, r.cat, r.floor, r.position, false), r.error) << r.what;
@@ -239,6 +239,9 @@ TEST_F(SeatingTest, EveryDeskOfTheBuiltFloorsHasItsFigureAndThePoolIsReused) {
     EXPECT_EQ(desks().figuresMade(), static_cast<std::size_t>(desksBuilt));
     EXPECT_NE(desks().figureOf(18), nullptr);
     EXPECT_EQ(CatLocate(*gm, 18, 1, 0, false), SeatError::AlreadyWorking);
+    // The jungle's first floor is built at level 7: its desks take cats as the main building's do.
+    ASSERT_EQ(CatRest(*gm, 18), SeatError::None);
+    EXPECT_EQ(CatLocate(*gm, 18, 7, 0, false), SeatError::None);
 }
 
 TEST_F(SeatingTest, CardsComePremiumNewestFirstThenRareThenNormal) {

@@ -89,8 +89,8 @@ constexpr std::optional<SeatPlace> SeatOf(int floor, int position) {
     return (*seats)[static_cast<std::size_t>(position)];
 }
 
-// The floors a building holds, lowest first; its desks exist once the company has built them.
-// The other buildings join as their maps are laid out.
+// The floors each building holds, lowest first; their desks exist once the company has built
+// them.
 struct DeskBuilding {
     std::string_view where;  // GameManager::WhereMap
     int firstFloor;
@@ -98,7 +98,7 @@ struct DeskBuilding {
 };
 
 inline constexpr DeskBuilding kDeskBuildings[] = {
-    {"main", 1, 6},
+    {"main", 1, 6}, {"jungle", 7, 6}, {"sea", 13, 6}, {"forest", 19, 6}, {"space", 25, 6},
 };
 
 }  // namespace catcorp
