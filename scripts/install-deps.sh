@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcpp-httplib-dev libboost1.81-dev libsqlite3-dev libpq-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-noto-cjk fontconfig libfontconfig-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick python3
   postgresql
   clang libclang-rt-14-dev
   nginx-light wrk slowhttptest

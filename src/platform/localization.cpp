@@ -127,13 +127,17 @@ bool Localization::has(Language language, std::string_view key) const {
 }
 
 std::string Localization::text(std::string_view key) const {
-    const auto& t = tables_[slot(current_)];
+    return text(current_, key);
+}
+
+std::string Localization::text(Language language, std::string_view key) const {
+    const auto& t = tables_[slot(language)];
     if (auto it = t.find(key); it != t.end())
         return it->second;
-    std::string id = std::string(languageCode(current_)) + ":" + std::string(key);
+    std::string id = std::string(languageCode(language)) + ":" + std::string(key);
     if (reportedMissing_.insert(id).second) {
         logWarning("lang", "missing text \"" + std::string(key) + "\" in " +
-                               languageCode(current_) + "; showing the key");
+                               languageCode(language) + "; showing the key");
     }
     return std::string(key);
 }

@@ -43,6 +43,8 @@ class Localization {
     bool has(Language language, std::string_view key) const;
     // The text of `key` in the current language, or the key itself when missing.
     std::string text(std::string_view key) const;
+    // The same in any language (a layout that must fit all four).
+    std::string text(Language language, std::string_view key) const;
     // text(key) with "{i}" replaced by tokens[i].
     std::string format(std::string_view key, std::span<const std::string> tokens) const;
     std::string format(std::string_view key, std::initializer_list<std::string> tokens) const {

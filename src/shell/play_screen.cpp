@@ -31,12 +31,13 @@ void PlayScreen::build(Node& parent) {
                            std::string(b.labelKey), [this, action = b.action] { press(action); });
         Node* labelNode = button.node().findDescendant("Label");
         if (Text* t = labelNode != nullptr ? labelNode->get<Text>() : nullptr) {
-            // One line that shrinks to fit: a long word ("Mini-game", "ミニゲーム") must not
-            // break in two, and the label keeps clear of the round button's curved sides.
+            // One line: a long word ("Mini-game", "ミニゲーム") must not break in two.
             t->setWrap(false);
             t->setAutoSize(24);
-            if (b.picture == "Common/btn-round01") {
-                labelNode->setSize({-40, 0});
+            if (b.picture == kRoundButton) {
+                // Clear of the round button's curved sides, at the row's one size.
+                labelNode->setSize({-kRoundLabelMargin, 0});
+                roundLabels_.push_back({b.anchor.y, b.size.x - kRoundLabelMargin, t});
             }
         }
         // The corner buttons keep to the corners of a taller or wider screen.
@@ -49,7 +50,32 @@ void PlayScreen::build(Node& parent) {
         }
         nodes_.push_back(&button.node());
     }
+    SizeRoundLabels();
     setShown(false);
+}
+
+void PlayScreen::SizeRoundLabels() {
+    // The buttons of a row read as a set only at one size: the largest at which every label
+    // of the row fits its button in every language, so a switch of language moves nothing.
+    const Localization& lang = ctx_.engine.localization();
+    const TextMeasurer& measure = ctx_.engine.textMeasurer();
+    for (const RoundLabel& row : roundLabels_) {
+        float size = kRoundLabelSize;
+        for (const RoundLabel& other : roundLabels_) {
+            if (other.row != row.row) {
+                continue;
+            }
+            for (Language l : kAllLanguages) {
+                const std::string text = lang.text(l, other.text->source());
+                while (size > kRoundLabelSmallest &&
+                       measure.measure(text, size, true, 0).x > other.width) {
+                    size -= 1.0f;
+                }
+            }
+        }
+        row.text->setFontSize(size);
+        row.text->setAutoSize(0);
+    }
 }
 
 void PlayScreen::setShown(bool shown) {

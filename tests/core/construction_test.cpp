@@ -154,11 +154,14 @@ TEST_F(ConstructionTest, LevelUpsCheckCatsThenCoinsAndBuildTheNextFloor) {
     EXPECT_EQ(Countdown(), "00:33:19");
     ASSERT_TRUE(Settled());
     // The server counts the same length from its own start, a moment after the device's.
-    // Both cut to whole seconds, so they may differ by one.
+    // Both cut to whole seconds, so they may differ by one, and by the game time the question
+    // took to be answered (frames run while it is on its way).
+    const std::int64_t asked = clock.monotonicMs();
     const double server = ServerRemaining();
+    const double asking = static_cast<double>(clock.monotonicMs() - asked) / 1000.0;
     site->Step();
     EXPECT_LE(server, 1999);
-    EXPECT_LE(std::abs(server - static_cast<double>(site->secondsShown())), 1);
+    EXPECT_LE(std::abs(server - static_cast<double>(site->secondsShown())), 1 + asking);
 }
 
 TEST_F(ConstructionTest, ARestartOrAResumeContinuesTheCountdownAndItsPrice) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/sdl/surface_pixels.h"
 #include "platform/sdl/svg_raster.h"
@@ -138,15 +139,58 @@ TEST_F(SpriteCacheTest, PngsKeepTheirOwnSizeAndMissingNamesDrawNothing) {
     EXPECT_TRUE(cache.resolve("Test/nothing").empty());
 }
 
-TEST_F(SpriteCacheTest, StaysWithinItsPixelBudget) {
-    const std::size_t budget = 200 * 100 * 3;
-    SpriteCache cache(renderer_, {root_}, budget);
+TEST_F(SpriteCacheTest, StaysWithinItsByteBudgetButKeepsWhatTheFrameDraws) {
+    const std::size_t budgetPixels = 200 * 100 * 3;
+    SpriteCache cache(renderer_, {root_}, budgetPixels * 4);
     for (int w = 100; w <= 400; w += 20) {
         for (int i = 0; i < SpriteCache::kExactAfter; ++i) {
+            cache.beginFrame();  // a frame per get, as the screen draws it
             cache.get("Test/halves", float(w), float(w) / 2);
         }
-        EXPECT_LE(cache.texturePixels(), budget + std::size_t(w) * std::size_t(w / 2)) << w;
+        EXPECT_LE(cache.texturePixels(), budgetPixels + std::size_t(w) * std::size_t(w / 2)) << w;
     }
+    EXPECT_EQ(cache.textureBytes(), cache.texturePixels() * 4);
+
+    // One frame that draws more than the budget keeps all it draws: dropping any would only
+    // make it again before the frame ends.
+    cache.beginFrame();
+    const SpriteCache::Picture* pictures[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        pictures[i] = &cache.get("Test/halves", 300.0f + float(i), 150.0f);
+    }
+    const std::size_t made = cache.rasterisations();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(&cache.get("Test/halves", 300.0f + float(i), 150.0f), pictures[i]);
+    }
+    EXPECT_EQ(cache.rasterisations(), made) << "nothing drawn this frame was made twice";
+}
+
+// A picture far larger than the screen is made only where it is seen, in parts snapped to a
+// grid so that a small move reuses the part it has.
+TEST_F(SpriteCacheTest, APartOfAHugePictureCostsOnlyThePart) {
+    SpriteCache cache(renderer_, {root_});
+    Rect drawn;
+    const SpriteCache::Picture& part =
+        cache.getPart("Test/halves", 4000, 2000, {1900, 900, 300, 200}, drawn);
+    ASSERT_NE(part.texture, nullptr);
+    EXPECT_EQ(drawn, (Rect{1792, 896, 512, 256})) << "the seen part widened to the grid";
+    EXPECT_EQ(part.width, 512);
+    EXPECT_EQ(part.height, 256);
+    EXPECT_EQ(cache.texturePixels(), std::size_t(512 * 256));
+    const std::size_t made = cache.rasterisations();
+    Rect again;
+    EXPECT_EQ(&cache.getPart("Test/halves", 4000, 2000, {1910, 905, 300, 200}, again), &part);
+    EXPECT_EQ(again, drawn);
+    EXPECT_EQ(cache.rasterisations(), made);
+    // Its pixels are the picture's there: the red half ends at x = 2000 of 4000, 208 pixels
+    // into the part.
+    std::ifstream in(root_ / "Test" / "halves.svg");
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const ImageResult img = rasterizeSvgTextPart(svg, 4000, 2000, 1792, 896, 512, 256);
+    ASSERT_TRUE(img.ok()) << img.error;
+    EXPECT_EQ(img.image.width, 512);
+    EXPECT_EQ(img.image.at(200, 128), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(img.image.at(216, 128), (Rgba{0, 0, 255, 255}));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(TextTextureCache, ReusesTexturesAndStaysWithinItsPixelBudget) {
         style.pixelSize = 30;
         const std::size_t oneText = std::size_t(raster.measure("고양이 0", style).x) *
                                     std::size_t(raster.measure("고양이 0", style).y);
-        TextTextureCache cache(renderer, raster, oneText * 5 / 2);  // room for two texts
+        TextTextureCache cache(renderer, raster, oneText * 4 * 5 / 2);  // room for two texts
 
         const auto& a = cache.get("고양이 0", style);
         ASSERT_NE(a.texture, nullptr);
@@ -103,6 +103,7 @@ TEST(TextTextureCache, ReusesTexturesAndStaysWithinItsPixelBudget) {
         EXPECT_NE(cache.get("고양이 0", bold).texture, first) << "another style is another picture";
 
         for (int i = 1; i < 6; ++i) {
+            cache.beginFrame();  // each drawn in a frame of its own
             cache.get("고양이 " + std::to_string(i), style);
             EXPECT_LE(cache.pixels(), oneText * 5 / 2) << i;
         }

@@ -162,20 +162,32 @@ def place(sx, sy, parts, mirror):
 
 # ---------------------------------------------------------------- room pieces
 
+# The colour of each view's sky (the glass around a round window's view).
+VIEW_SKY = {"plain": "#BFE6F7", "jungle": "#CDEFD9", "sea": "#9FD8F2", "forest": "#DCE6E4"}
+
+
 def view_scene(view, x, y, w, h, rnd):
     """What a room window shows of the building's surroundings."""
     out = []
+    # Everything stays inside the glass (x, y, w, h): the renderer has no clipping, so the
+    # bushes are hills and corner leaves whose curves bend inside the pane.
+    def hill(x0, x1, top, fill):
+        return path(f"M{f(x + w * x0)},{f(y + h)} Q{f(x + w * (x0 + x1) / 2)},{f(y + h * top)} "
+                    f"{f(x + w * x1)},{f(y + h)} Z", fill=fill)
+
     if view == "plain":
         out += [rect(x, y, w, h, 0, fill="#BFE6F7"),
                 ellipse(x + w * 0.3, y + h * 0.35, w * 0.18, h * 0.1, fill=PAPER),
                 ellipse(x + w * 0.42, y + h * 0.3, w * 0.14, h * 0.12, fill=PAPER),
-                ellipse(x + w * 0.3, y + h * 1.05, w * 0.55, h * 0.4, fill=MINT),
-                ellipse(x + w * 0.85, y + h * 1.1, w * 0.5, h * 0.42, fill=SAGE)]
+                hill(0.0, 0.75, 0.3, MINT),
+                hill(0.4, 1.0, 0.35, SAGE)]
     elif view == "jungle":
         out += [rect(x, y, w, h, 0, fill="#CDEFD9"),
-                ellipse(x + w * 0.1, y + h * 0.2, w * 0.3, h * 0.25, fill=SAGE),
-                ellipse(x + w * 0.95, y + h * 0.7, w * 0.3, h * 0.35, fill="#4F9570"),
-                ellipse(x + w * 0.4, y + h * 1.0, w * 0.35, h * 0.25, fill="#7CC39A"),
+                path(f"M{f(x)},{f(y)} L{f(x + w * 0.4)},{f(y)} Q{f(x + w * 0.3)},{f(y + h * 0.4)} "
+                     f"{f(x)},{f(y + h * 0.45)} Z", fill=SAGE),
+                path(f"M{f(x + w)},{f(y + h * 0.35)} Q{f(x + w * 0.6)},{f(y + h * 0.7)} {f(x + w)},{f(y + h)} Z",
+                     fill="#4F9570"),
+                hill(0.05, 0.75, 0.5, "#7CC39A"),
                 line(x + w * 0.6, y, x + w * 0.62, y + h * 0.55, stroke="#4F9570", stroke_width=1.5),
                 ellipse(x + w * 0.62, y + h * 0.6, 2.5, 4, fill="#4F9570")]
     elif view == "sea":
@@ -207,12 +219,14 @@ def room_window(t, x, y, w, h, rnd, round_=False):
         r = min(w, h) / 2
         cx, cy = x + w / 2, y + h / 2
         out.append(circle(cx, cy, r + 3, fill=t["trim"]))
-        out.append(circle(cx, cy, r, fill="#BFE6F7"))
-        out += [g(*view_scene(t["view"], cx - r, cy - r, 2 * r, 2 * r, rnd))]
+        out.append(circle(cx, cy, r, fill=VIEW_SKY.get(t["view"], "#231F4F")))
+        # the view in the square inside the glass: a view drawn in the square around it would
+        # show its corners outside the round frame
+        s = r * 2 ** 0.5
+        out += [g(*view_scene(t["view"], cx - s / 2, cy - s / 2, s, s, rnd))]
         out.append(circle(cx, cy, r, fill="none", stroke=t["frame"], stroke_width=2.5))
         out.append(path(f"M{f(cx - r * 0.55)},{f(cy - r * 0.2)} A{f(r * 0.6)},{f(r * 0.6)} 0 0 1 {f(cx - r * 0.1)},{f(cy - r * 0.6)}",
                         fill="none", stroke=PAPER, stroke_width=2, stroke_linecap="round", stroke_opacity=0.8))
-        # a round view still spills a little outside the glass; the rim covers it
         return out
     out.append(rect(x - 3, y - 3, w + 6, h + 6, 4, fill=t["trim"]))
     out += view_scene(t["view"], x, y, w, h, rnd)

@@ -1,11 +1,20 @@
 #include "platform/sdl/app_host.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/backend/make_client.h"
+#include "platform/log.h"
 #include "platform/script/script_player.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_log.h"
@@ -19,13 +28,44 @@ namespace {
 // Game time in seconds of a headless run without a script: long enough for the boot scene.
 constexpr double kHeadlessSecondsWithoutScript = 3.0;
 
+// A headless run has no SDL event loop to turn SIGTERM or SIGINT into a quit: without a handler
+// of its own the process would end on the spot, with the game's last saves unsent. The handler
+// only raises a flag that the run's loop looks at between frames.
+std::atomic<bool> gSignalled{false};
+
+extern "C" void onTerminateSignal(int) {
+    gSignalled.store(true);
+}
+
+void catchTerminateSignals() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        std::signal(SIGTERM, onTerminateSignal);
+        std::signal(SIGINT, onTerminateSignal);
+    });
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
 }  // namespace
 
 std::unique_ptr<AppHost> AppHost::create(const AppOptions& options, std::string& error) {
+#ifdef __GLIBC__
+    // Pictures are rasterised into buffers of megabytes that live for a moment. Left to itself
+    // the allocator raises its threshold for mapping such buffers after the first is freed,
+    // and later ones stay in the heap, which then never shrinks: fixed, every large buffer is
+    // handed back to the system the moment it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     std::unique_ptr<AppHost> host(new AppHost(options));
     if (options.headless) {
         // A headless run is a test or a tool: it stays silent.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        catchTerminateSignals();
     }
     InputMapper::setHints();
     if (SDL_Init(options.headless ? 0 : SDL_INIT_EVENTS) != 0) {
@@ -74,14 +114,23 @@ std::unique_ptr<AppHost> AppHost::create(const AppOptions& options, std::string&
 }
 
 AppHost::~AppHost() {
+    const auto start = std::chrono::steady_clock::now();
     if (engine_) {
         engine_->attachDisplay(nullptr);
     }
     engine_.reset();
+    const double engineMs = millisecondsSince(start);
     display_.reset();
     if (sdlStarted_) {
         SDL_Quit();
     }
+    // Where the time of a shutdown goes, for whoever waits on it (a phone's system, a test).
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "shut down: the game's quit %.0f ms, the engine and backend %.0f ms, the "
+                  "window and SDL %.0f ms",
+                  quitMs_, engineMs, millisecondsSince(start) - engineMs);
+    logInfo("host", line);
 }
 
 void AppHost::setWindowIcon() {
@@ -122,9 +171,11 @@ RunResult AppHost::run(const AppHooks& hooks) {
     RunResult result = !options_.script.empty() ? runScript()
                        : options_.headless      ? runHeadlessFrames()
                                                 : runWindow();
+    const auto quitStart = std::chrono::steady_clock::now();
     if (hooks_.quit) {
         hooks_.quit(*engine_);
     }
+    quitMs_ = millisecondsSince(quitStart);
     return result;
 }
 
@@ -150,7 +201,7 @@ RunResult AppHost::runHeadlessFrames() {
         " s of game time and the run ended (--script FILE plays a script" +
         (options_.screenshotDir.empty() ? ", --screenshots DIR keeps the last frame" : "") + ")\n";
     const int frames = static_cast<int>(std::lround(kHeadlessSecondsWithoutScript / kFrameSeconds));
-    for (int i = 0; i < frames && !engine_->quitRequested(); ++i) {
+    for (int i = 0; i < frames && !engine_->quitRequested() && !gSignalled.load(); ++i) {
         frame(kFrameSeconds);
     }
     if (!options_.screenshotDir.empty()) {
@@ -183,7 +234,7 @@ RunResult AppHost::runScript() {
     ScriptPlayer player(std::move(parsed.script), *engine_, po);
     bool running = true;
     auto next = std::chrono::steady_clock::now();
-    while (running && !engine_->quitRequested() &&
+    while (running && !engine_->quitRequested() && !gSignalled.load() &&
            player.update(kFrameSeconds) == ScriptStatus::Running) {
         if (!display_->headless()) {
             // In a window the script plays at the speed a person would see it.
@@ -209,7 +260,10 @@ RunResult AppHost::runScript() {
     } else if (player.status() == ScriptStatus::Running) {
         result.exitCode = 1;
         result.report = options_.script.string() + ": stopped before the script ended (" +
-                        (running ? "the game quit" : "the window was closed") + ")\n";
+                        (gSignalled.load() ? "the run was told to stop"
+                         : running         ? "the game quit"
+                                           : "the window was closed") +
+                        ")\n";
     }
     return result;
 }

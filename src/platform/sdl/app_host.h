@@ -68,6 +68,7 @@ class AppHost {
     bool sdlStarted_ = false;
     AppHooks hooks_;
     bool paused_ = false;
+    double quitMs_ = 0;  // how long the game's quit hook took
 };
 
 }  // namespace catcorp::sdl

@@ -50,6 +50,9 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::draw(const DrawList& list, const Rect& view) {
+    sprites_.beginFrame();
+    texts_.beginFrame();
+    view_ = view;
     sprites_.collect();
     refine_ = false;
     lastTurned_.swap(turned_);
@@ -155,6 +158,29 @@ void SceneRenderer::drawSprite(const DrawCommand& c) {
             const Vec2 size{n.x * s, n.y * s};
             dst = {dst.x + (dst.w - size.x) / 2, dst.y + (dst.h - size.y) / 2, size.x, size.y};
         }
+    }
+    // A picture far larger than the view (a map close up) is made only where it is seen.
+    const Rect seen = intersect(dst, c.clipped ? intersect(view_, c.clip) : view_);
+    if (c.rotation == 0.0f && c.fill >= 1.0f && !c.flipX && !c.flipY &&
+        dst.w * dst.h > kPartOfLargerThan * view_.w * view_.h) {
+        if (seen.empty()) {
+            return;
+        }
+        Rect drawn;
+        const SpriteCache::Picture& part = sprites_.getPart(
+            c.resource, dst.w, dst.h, {seen.x - dst.x, seen.y - dst.y, seen.w, seen.h}, drawn);
+        if (part.texture == nullptr || drawn.empty()) {
+            return;
+        }
+        if (!part.exact) {
+            refine_ = true;
+        }
+        setMods(part.texture, c.color);
+        const bool copyOnly = part.opaque && Color::to8(c.color.a) == 255;
+        SDL_SetTextureBlendMode(part.texture, copyOnly ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const Rect to{dst.x + drawn.x, dst.y + drawn.y, drawn.w, drawn.h};
+        copy(part.texture, nullptr, toSdl(to), c, false, false, nullptr);
+        return;
     }
     const SpriteCache::Picture& pic = sprites_.get(c.resource, dst.w, dst.h);
     if (pic.texture == nullptr) {

@@ -68,6 +68,10 @@ class SceneRenderer {
     Color background_ = Color::rgb8(0xFF, 0xF6, 0xE9);
     Color bars_ = Color::black();
     Rect currentClip_;
+    Rect view_;  // the frame's view, pixels
+    // A picture drawn over more than this many times the view's area is made only in the part
+    // on view.
+    static constexpr float kPartOfLargerThan = 1.5f;
     bool refine_ = false;
     bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
     // Rotated draws of this frame and the last (picture, place, angle): one seen in both holds

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_display.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/sdl/sdl_log.h"
@@ -61,7 +62,21 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(const Config& config, const Asset
         // SDL takes text from the keyboard from the start on desktops; the game asks for it
         // only while a text field has the focus (setTextInput).
         SDL_StopTextInput();
-        d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
+        // Without a graphics device, OpenGL would be Mesa drawing on the processor: some 60 MB
+        // of compiler and a thread per core, and no faster than SDL's own software renderer,
+        // which the game's drawing is made for. SDL_RENDER_DRIVER still chooses when set.
+        const char* wanted = SDL_getenv("SDL_RENDER_DRIVER");
+        const bool choose = wanted == nullptr || wanted[0] == '\0';
+        std::error_code ec;
+        const bool gpu = std::filesystem::exists("/dev/dri", ec);
+        if (choose && !gpu) {
+            // The window's own frame buffer too: not a GL texture standing in for it.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (d->renderer_ == nullptr) {
+            d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
+        }
         if (d->renderer_ == nullptr) {
             d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
         }

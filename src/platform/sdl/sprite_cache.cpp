@@ -14,8 +14,11 @@ namespace catcorp::sdl {
 namespace fs = std::filesystem;
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::vector<fs::path> roots,
-                         std::size_t pixelBudget)
-    : renderer_(renderer), roots_(std::move(roots)), budget_(pixelBudget) {}
+                         std::size_t textureBudgetBytes, std::size_t drawingBudgetBytes)
+    : renderer_(renderer),
+      roots_(std::move(roots)),
+      budget_(textureBudgetBytes / 4),
+      drawingBudget_(drawingBudgetBytes) {}
 
 SpriteCache::~SpriteCache() {
     worker_.reset();
@@ -75,6 +78,8 @@ SpriteCache::Source& SpriteCache::source(std::string_view name) {
         std::ostringstream text;
         text << in.rdbuf();
         src.svgText = std::make_shared<const std::string>(text.str());
+        drawingBytes_ += src.svgText->size();
+        src.lastUse = ++uses_;
         double w = 0, h = 0;
         if (svgNaturalSize(*src.svgText, w, h)) {
             src.natural = {static_cast<float>(w), static_cast<float>(h)};
@@ -90,7 +95,45 @@ SpriteCache::Source& SpriteCache::source(std::string_view name) {
             logWarningOnce("sprites", img.error);
         }
     }
-    return sources_.emplace(std::string(name), std::move(src)).first->second;
+    Source& made = sources_.emplace(std::string(name), std::move(src)).first->second;
+    evictDrawings();
+    return made;
+}
+
+const std::shared_ptr<const std::string>& SpriteCache::drawing(std::string_view name, Source& src) {
+    src.lastUse = ++uses_;
+    if (src.svgText == nullptr && src.svg) {
+        std::ifstream in(src.file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (in.bad() || text.str().empty()) {
+            logWarningOnce("sprites", src.file.string() + ": cannot be read again");
+        } else {
+            src.svgText = std::make_shared<const std::string>(text.str());
+            drawingBytes_ += src.svgText->size();
+            evictDrawings();
+        }
+    }
+    (void)name;
+    return src.svgText;
+}
+
+void SpriteCache::evictDrawings() {
+    // The texts of the drawings used longest ago go first; a background rasterisation holds
+    // its own reference, so dropping one here never pulls it from under the worker.
+    while (drawingBytes_ > drawingBudget_) {
+        Source* oldest = nullptr;
+        for (auto& [n, src] : sources_) {
+            if (src.svgText != nullptr && (oldest == nullptr || src.lastUse < oldest->lastUse)) {
+                oldest = &src;
+            }
+        }
+        if (oldest == nullptr || oldest->lastUse == uses_) {
+            break;  // only the one just read is left
+        }
+        drawingBytes_ -= oldest->svgText->size();
+        oldest->svgText.reset();
+    }
 }
 
 fs::path SpriteCache::resolve(std::string_view name) {
@@ -148,6 +191,7 @@ const SpriteCache::Picture* SpriteCache::find(const std::string& key) {
         return nullptr;
     }
     lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->frame = frame_;
     return &it->second->picture;
 }
 
@@ -190,19 +234,67 @@ const SpriteCache::Picture& SpriteCache::get(std::string_view name, float pixelW
     if (const Picture* p = find(w.key)) {
         return *p;
     }
+    const std::shared_ptr<const std::string>& text = drawing(name, src);
+    if (text == nullptr) {
+        return kNone;
+    }
     if (worker_) {
         if (const Picture* p = standIn(src, w.w, w.h)) {
             if (pending_.emplace(w.key, std::string(name)).second) {
-                worker_->submit({w.key, src.svgText, w.w, w.h, w.stretched});
+                worker_->submit({w.key, text, w.w, w.h, w.stretched});
             }
             return *p;
         }
     }
     ++rasterisations_;
     return insert(w.key, name, src,
-                  w.stretched ? rasterizeSvgTextStretched(*src.svgText, w.w, w.h)
-                              : rasterizeSvgText(*src.svgText, w.w, w.h),
+                  w.stretched ? rasterizeSvgTextStretched(*text, w.w, w.h)
+                              : rasterizeSvgText(*text, w.w, w.h),
                   w.stretched);
+}
+
+const SpriteCache::Picture& SpriteCache::getPart(std::string_view name, float pixelW, float pixelH,
+                                                 const Rect& part, Rect& drawn) {
+    static const Picture kNone;
+    drawn = {0, 0, pixelW, pixelH};
+    Source& src = source(name);
+    if (!src.svg || src.file.empty()) {
+        return get(name, pixelW, pixelH);
+    }
+    // Always the exact size: the part on view of a huge picture costs about a screen's pixels
+    // whatever the size, so size steps would save nothing.
+    Want whole;
+    whole.w = std::clamp(static_cast<int>(std::lround(pixelW)), 1, 1 << 16);
+    whole.h = std::clamp(static_cast<int>(std::lround(pixelH)), 1, 1 << 16);
+    whole.key = std::string(name) + '=' + std::to_string(whole.w) + 'x' + std::to_string(whole.h);
+    whole.stretched = true;
+    const float kx = static_cast<float>(whole.w) / std::max(1.0f, pixelW);
+    const float ky = static_cast<float>(whole.h) / std::max(1.0f, pixelH);
+    auto snapDown = [](float v) { return static_cast<int>(std::floor(v / kPartGrid)) * kPartGrid; };
+    auto snapUp = [](float v) { return static_cast<int>(std::ceil(v / kPartGrid)) * kPartGrid; };
+    const int x0 = std::clamp(snapDown(part.x * kx), 0, whole.w);
+    const int y0 = std::clamp(snapDown(part.y * ky), 0, whole.h);
+    const int x1 = std::clamp(snapUp((part.x + part.w) * kx), 0, whole.w);
+    const int y1 = std::clamp(snapUp((part.y + part.h) * ky), 0, whole.h);
+    if (x1 <= x0 || y1 <= y0) {
+        drawn = {};
+        return kNone;
+    }
+    drawn = {x0 / kx, y0 / ky, (x1 - x0) / kx, (y1 - y0) / ky};
+    const std::string key = whole.key + '#' + std::to_string(x0) + ',' + std::to_string(y0) + ',' +
+                            std::to_string(x1 - x0) + ',' + std::to_string(y1 - y0);
+    if (const Picture* p = find(key)) {
+        return *p;
+    }
+    const std::shared_ptr<const std::string>& text = drawing(name, src);
+    if (text == nullptr) {
+        drawn = {};
+        return kNone;
+    }
+    ++rasterisations_;
+    return insert(key, name, src,
+                  rasterizeSvgTextPart(*text, whole.w, whole.h, x0, y0, x1 - x0, y1 - y0),
+                  whole.stretched);
 }
 
 std::size_t SpriteCache::collect() {
@@ -255,7 +347,7 @@ const SpriteCache::Picture& SpriteCache::insert(const std::string& key, std::str
         }
     }
     pixels_ += std::size_t(pic.width) * std::size_t(pic.height);
-    lru_.push_front(Item{key, std::string(name), pic});
+    lru_.push_front(Item{key, std::string(name), pic, frame_});
     map_.emplace(key, lru_.begin());
     src.resident.push_back(key);
     evict();
@@ -263,9 +355,13 @@ const SpriteCache::Picture& SpriteCache::insert(const std::string& key, std::str
 }
 
 void SpriteCache::evict() {
-    // Never the entry just added (the front), even when it alone passes the budget.
+    // Never a texture the current frame draws (the entry just added among them), even when
+    // they alone pass the budget: dropping one would only make it again before the frame ends.
     while (pixels_ > budget_ && lru_.size() > 1) {
         Item& last = lru_.back();
+        if (last.frame == frame_) {
+            break;
+        }
         pixels_ -= std::size_t(last.picture.width) * std::size_t(last.picture.height);
         if (last.picture.texture != nullptr) {
             SDL_DestroyTexture(last.picture.texture);

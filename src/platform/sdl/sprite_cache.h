@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -23,7 +24,13 @@
 // popping open) reuses a few rasterisations instead of making one per frame; once the same
 // size has been asked for a few frames running, the picture is rasterised at exactly that
 // size, which is sharper and copies without scaling. PNGs are loaded once at their own size.
-// Least recently used textures are dropped once the cache passes its pixel budget.
+// A picture drawn far larger than the screen (a map seen close up) is rasterised only in the
+// part on view (getPart).
+//
+// Memory is held to byte budgets: least recently used textures go once the textures pass
+// theirs (never one drawn in the current frame, so a screen that needs more than the budget
+// is drawn whole rather than made again every frame), and the drawings' SVG texts once they
+// pass theirs (read again from the file when needed).
 //
 // With background rasterising on (the window), a new size of a picture that is already on
 // screen is made on a worker thread while the nearest size at hand stands in; collect() picks
@@ -43,14 +50,26 @@ class SpriteCache {
         bool exact = false;
     };
 
+    static constexpr std::size_t kTextureBudgetBytes = std::size_t(24) << 20;
+    static constexpr std::size_t kDrawingBudgetBytes = std::size_t(4) << 20;
+
     SpriteCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> roots,
-                std::size_t pixelBudget = std::size_t(24) << 20);
+                std::size_t textureBudgetBytes = kTextureBudgetBytes,
+                std::size_t drawingBudgetBytes = kDrawingBudgetBytes);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
     // The picture to draw `name` at about pixelW x pixelH screen pixels.
     const Picture& get(std::string_view name, float pixelW, float pixelH);
+    // A part of the picture drawn pixelW x pixelH: `part` (pixels of that size, clipped to
+    // it) widened to a grid so that small moves reuse it. `drawn` says which part of the
+    // pixelW x pixelH picture the texture holds. A PNG, or a drawing that cannot be read,
+    // comes whole (`drawn` = the whole).
+    const Picture& getPart(std::string_view name, float pixelW, float pixelH, const Rect& part,
+                           Rect& drawn);
+    // A new frame starts: what the last one drew may be dropped again.
+    void beginFrame() { ++frame_; }
 
     void setBackgroundRasterising(bool on);
     // Turns finished background rasterisations into textures; returns how many arrived (the
@@ -70,6 +89,10 @@ class SpriteCache {
     static constexpr int kExactAfter = 3;
 
     std::size_t texturePixels() const { return pixels_; }
+    std::size_t textureBytes() const { return pixels_ * 4; }
+    std::size_t drawingBytes() const { return drawingBytes_; }
+    // Grid of the parts of a large picture, pixels.
+    static constexpr int kPartGrid = 128;
     std::size_t rasterisations() const { return rasterisations_; }
 
   private:
@@ -77,13 +100,15 @@ class SpriteCache {
         std::filesystem::path file;  // empty: missing
         bool svg = false;
         Vec2 natural;
-        std::shared_ptr<const std::string> svgText;
+        std::shared_ptr<const std::string> svgText;  // null until needed, or dropped
+        std::uint64_t lastUse = 0;
         std::vector<std::string> resident;  // keys of its textures in the cache
     };
     struct Item {
         std::string key;
         std::string name;
         Picture picture;
+        std::uint64_t frame = 0;  // the last frame that drew it
     };
     struct Want {
         std::string key;
@@ -96,12 +121,19 @@ class SpriteCache {
     const Picture& insert(const std::string& key, std::string_view name, Source& src,
                           const ImageResult& img, bool exact);
     const Picture* standIn(const Source& src, int w, int h);
+    // The drawing's text, read again when it was dropped; null when it cannot be read.
+    const std::shared_ptr<const std::string>& drawing(std::string_view name, Source& src);
     void evict();
+    void evictDrawings();
 
     SDL_Renderer* renderer_;
     std::vector<std::filesystem::path> roots_;
-    std::size_t budget_;
+    std::size_t budget_;  // texture pixels
+    std::size_t drawingBudget_;
     std::size_t pixels_ = 0;
+    std::size_t drawingBytes_ = 0;
+    std::uint64_t frame_ = 1;
+    std::uint64_t uses_ = 0;
     std::size_t rasterisations_ = 0;
     std::map<std::string, Source, std::less<>> sources_;
     std::list<Item> lru_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/svg_raster.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -218,6 +220,64 @@ ImageResult rasterizeSvgTextStretched(std::string_view svg, int width, int heigh
     if (!hasBox) {
         tag += " viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"";
     }
+    if (selfClosing) {
+        tag += '/';
+    }
+    std::string text(svg.substr(0, start));
+    text += tag;
+    text += svg.substr(end);
+    return rasterizeSvgText(text, 0, 0);
+}
+
+ImageResult rasterizeSvgTextPart(std::string_view svg, int fullWidth, int fullHeight, int x, int y,
+                                 int width, int height) {
+    if (fullWidth <= 0 || fullHeight <= 0 || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x + width > fullWidth || y + height > fullHeight) {
+        return {{},
+                "a part " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+                    std::to_string(x) + "," + std::to_string(y) + " is not inside " +
+                    std::to_string(fullWidth) + "x" + std::to_string(fullHeight)};
+    }
+    if (std::string e = checkSize(width, height); !e.empty()) {
+        return {{}, e};
+    }
+    double w = 0, h = 0;
+    std::size_t start = 0, end = 0;
+    if (!svgNaturalSize(svg, w, h) || !rootTag(svg, start, end)) {
+        return rasterizeSvgText(svg, width, height);  // reports the drawing's own fault
+    }
+    std::string tag(svg.substr(start, end - start));
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) {
+        tag.pop_back();
+    }
+    // The drawing's coordinates of the part: a window into its viewBox.
+    double bx = 0, by = 0, bw = w, bh = h;
+    std::string_view box;
+    if (attribute(tag, "viewBox", box)) {
+        std::string b(box);
+        std::replace(b.begin(), b.end(), ',', ' ');
+        std::istringstream in(b);
+        double vx = 0, vy = 0, vw = 0, vh = 0;
+        if (in >> vx >> vy >> vw >> vh && vw > 0 && vh > 0) {
+            bx = vx;
+            by = vy;
+            bw = vw;
+            bh = vh;
+        }
+    }
+    const double sx = bw / fullWidth;
+    const double sy = bh / fullHeight;
+    removeAttribute(tag, "viewBox");
+    removeAttribute(tag, "width");
+    removeAttribute(tag, "height");
+    removeAttribute(tag, "preserveAspectRatio");
+    std::ostringstream part;
+    part.precision(10);
+    part << " width=\"" << width << "\" height=\"" << height << "\" viewBox=\"" << bx + x * sx
+         << ' ' << by + y * sy << ' ' << width * sx << ' ' << height * sy
+         << "\" preserveAspectRatio=\"none\"";
+    tag += part.str();
     if (selfClosing) {
         tag += '/';
     }

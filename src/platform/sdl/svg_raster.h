@@ -29,6 +29,11 @@ ImageResult rasterizeSvgText(std::string_view svg, int width, int height);
 // Rasterises an SVG stretched to exactly width x height (both > 0), whatever its aspect: for
 // pictures laid over a rectangle of another shape (a dim background, a gauge's fill).
 ImageResult rasterizeSvgTextStretched(std::string_view svg, int width, int height);
+// Rasterises only the part at x, y (width x height pixels) of the SVG stretched to
+// fullWidth x fullHeight: a picture far larger than the screen (a map seen close up) costs no
+// more than the part of it on view.
+ImageResult rasterizeSvgTextPart(std::string_view svg, int fullWidth, int fullHeight, int x, int y,
+                                 int width, int height);
 
 // Size the SVG declares for itself (width/height attributes, else its viewBox), without
 // rasterising it. Returns false when the text has no usable <svg> root size.

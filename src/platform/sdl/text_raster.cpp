@@ -147,8 +147,8 @@ int TextRasterizer::lineHeight(const TextStyle& style) {
 }
 
 TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TextRasterizer& raster,
-                                   std::size_t pixelBudget)
-    : renderer_(renderer), raster_(raster), budget_(pixelBudget) {}
+                                   std::size_t budgetBytes)
+    : renderer_(renderer), raster_(raster), budget_(budgetBytes / 4) {}
 
 TextTextureCache::~TextTextureCache() {
     clear();
@@ -188,6 +188,7 @@ const TextTextureCache::Entry* TextTextureCache::find(std::string_view text,
         return nullptr;
     }
     lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->frame = frame_;
     return &it->second->entry;
 }
 
@@ -196,6 +197,7 @@ const TextTextureCache::Entry& TextTextureCache::get(std::string_view text,
     std::string key = keyOf(text, style);
     if (auto it = map_.find(key); it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
+        it->second->frame = frame_;
         return it->second->entry;
     }
     Entry entry;
@@ -222,16 +224,20 @@ const TextTextureCache::Entry& TextTextureCache::get(std::string_view text,
         }
     }
     pixels_ += std::size_t(entry.width) * std::size_t(entry.height);
-    lru_.push_front(Item{key, entry});
+    lru_.push_front(Item{key, entry, frame_});
     map_.emplace(std::move(key), lru_.begin());
     evict();
     return lru_.front().entry;
 }
 
 void TextTextureCache::evict() {
-    // Never drop the entry just added (the front), even when it alone exceeds the budget.
+    // Never a texture the current frame draws (the entry just added among them), even when
+    // they alone exceed the budget.
     while (pixels_ > budget_ && lru_.size() > 1) {
         Item& last = lru_.back();
+        if (last.frame == frame_) {
+            break;
+        }
         pixels_ -= std::size_t(last.entry.width) * std::size_t(last.entry.height);
         if (last.entry.texture != nullptr) {
             SDL_DestroyTexture(last.entry.texture);

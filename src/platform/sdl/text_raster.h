@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -74,7 +75,7 @@ class TextRasterizer {
 };
 
 // Textures of rendered text for one renderer, least recently used dropped first once the cache
-// holds more than its pixel budget.
+// holds more than its byte budget (never one the current frame draws).
 class TextTextureCache {
   public:
     struct Entry {
@@ -86,8 +87,10 @@ class TextTextureCache {
         SDL_Point origin{0, 0};
     };
 
+    static constexpr std::size_t kBudgetBytes = std::size_t(6) << 20;
+
     TextTextureCache(SDL_Renderer* renderer, TextRasterizer& raster,
-                     std::size_t pixelBudget = std::size_t(8) << 20);
+                     std::size_t budgetBytes = kBudgetBytes);
     ~TextTextureCache();
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
@@ -98,12 +101,16 @@ class TextTextureCache {
 
     std::size_t size() const { return map_.size(); }
     std::size_t pixels() const { return pixels_; }
+    std::size_t bytes() const { return pixels_ * 4; }
     void clear();
+    // A new frame starts: what the last one drew may be dropped again.
+    void beginFrame() { ++frame_; }
 
   private:
     struct Item {
         std::string key;
         Entry entry;
+        std::uint64_t frame = 0;  // the last frame that drew it
     };
     static std::string keyOf(std::string_view text, const TextStyle& style);
     void evict();
@@ -112,6 +119,7 @@ class TextTextureCache {
     TextRasterizer& raster_;
     std::size_t budget_;
     std::size_t pixels_ = 0;
+    std::uint64_t frame_ = 1;
     std::list<Item> lru_;  // front = most recently used
     std::unordered_map<std::string, std::list<Item>::iterator> map_;
 };
