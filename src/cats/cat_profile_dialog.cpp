@@ -32,6 +32,12 @@ std::string KindBadge(const std::string& kind) {
                                : "profile-badge(N)";
 }
 
+// The cat whose profile is open, as the roster holds it now; none when no profile is open.
+std::optional<CatData> CatOnShow(const GameManager& gm) {
+    return gm.ClickCatNo >= 0 ? roster::At(gm, static_cast<std::size_t>(gm.ClickCatNo))
+                              : std::nullopt;
+}
+
 std::string FaceSprite(const std::string& kind, int number) {
     return "Cat/face/" + GetProfileImageRoute(kind, number);
 }
@@ -126,8 +132,7 @@ void CatProfileDialog::build(Node& parent) {
 
 void CatProfileDialog::refresh() {
     GameManager& gm = ctx_.gm;
-    const std::optional<CatData> cat =
-        gm.ClickCatNo >= 0 ? roster::At(gm, static_cast<std::size_t>(gm.ClickCatNo)) : std::nullopt;
+    const std::optional<CatData> cat = CatOnShow(gm);
     if (!cat) {
         return;
     }
@@ -190,8 +195,7 @@ void CatLevelUpDialog::build(Node& parent) {
 
 void CatLevelUpDialog::refresh() {
     GameManager& gm = ctx_.gm;
-    const std::optional<CatData> cat =
-        gm.ClickCatNo >= 0 ? roster::At(gm, static_cast<std::size_t>(gm.ClickCatNo)) : std::nullopt;
+    const std::optional<CatData> cat = CatOnShow(gm);
     if (!cat) {
         return;
     }
