@@ -14,12 +14,14 @@ for script in assets/scripts/screens/*.txt; do
     rm -rf "$data"
   done
 done
-# The cat profile has no way in from the play screen yet: its own program opens it.
-for lang in ko en zh ja; do
-  data=$(mktemp -d)
-  "$BUILD/tools/catscreens/catcorp-cat-screens" --headless --size 720x1280 --lang "$lang" \
-    --data-dir "$data" --script assets/scripts/screens/cats/profile.txt \
-    --screenshots "docs/screens/$lang" >/dev/null
-  rm -rf "$data"
+# Screens a new company cannot reach yet (a cat's profile, a construction site): their own
+# program sets the company up for each script.
+for script in assets/scripts/screens/cats/*.txt; do
+  for lang in ko en zh ja; do
+    data=$(mktemp -d)
+    "$BUILD/tools/catscreens/catcorp-cat-screens" --headless --size 720x1280 --lang "$lang" \
+      --data-dir "$data" --script "$script" --screenshots "docs/screens/$lang" >/dev/null
+    rm -rf "$data"
+  done
 done
 echo "take-screens: docs/screens/{ko,en,zh,ja} retaken"

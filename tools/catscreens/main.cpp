@@ -1,16 +1,21 @@
-// catcorp-cat-screens: the cat profile and its level-up dialog, for the screenshots of
-// docs/screens. Until the collection book lists the roster, nothing on the play screen leads
-// to a profile, so this shows the game's own panels over a small company and opens the profile
-// of its starter cat the way the book will (CatProfileOpen); the script does the rest.
+// catcorp-cat-screens: screens of a company further along than a new one, for the screenshots
+// of docs/screens: the game's own panels over a small company set up for the script it plays.
+// "profile" opens the starter's profile the way the collection book will (CatProfileOpen);
+// "construction" levels a company of six cats from 2 to 3, so that its site counts down.
 #include <memory>
 
 #include "cats/cat_level.h"
 #include "cats/roster.h"
 #include "core/game_manager.h"
 #include "core/server_login.h"
+#include "economy/building_view.h"
+#include "economy/construction.h"
+#include "economy/construction_site.h"
 #include "platform/app.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/sdl/app_runner.h"
+#include "shell/dialog_stack.h"
 #include "shell/game_screens.h"
 
 namespace {
@@ -38,7 +43,30 @@ CatData Cat(int id, const char* kind, int number, int level, int gauge) {
     return cat;
 }
 
-void Build(Engine& engine, const AppOptions&) {
+// A company of level 2 with the six cats and the coins its next level asks, levelled up.
+void StartConstruction(CatScreens& run) {
+    GameManager& gm = *run.gm;
+    std::vector<CatData> cats;
+    const char* kinds[] = {"normal", "rare", "premium"};
+    for (int i = 0; i < 6; ++i) {
+        cats.push_back(Cat(i, kinds[i % 3], i + 1, 1, 0));
+    }
+    roster::Replace(gm, cats);
+    gm.CatCount = 6;
+    gm.CompanyLevel = 2;
+    gm.DiaAmount = 100;
+    gm.events().emit(AccountLoaded{});
+    auto* site = run.screens->dialogs().get<ConstructionSite>(ConstructionSite::kName);
+    if (site == nullptr) {
+        logError("screens", "no construction site to show");
+        return;
+    }
+    gm.CoinAmount = site->construction().CompanyLevelUpPriceCalculate();
+    site->construction().CompanyLevelUp();
+    run.screens->dialogs().show("PlayScreen");
+}
+
+void Build(Engine& engine, const AppOptions& options) {
     CatScreens& run = Run();
     run.screens = std::make_unique<GameScreens>(engine);
     GameServices services;
@@ -49,6 +77,10 @@ void Build(Engine& engine, const AppOptions&) {
     run.login = std::make_unique<ServerLogin>(*run.gm, engine.loop());
     run.gm->ServerLoginScript = run.login.get();
     run.screens->Build(*run.gm, *run.login);
+    if (options.script.stem() == "construction") {
+        StartConstruction(run);
+        return;
+    }
     roster::Replace(*run.gm, {Cat(0, "normal", 1, 3, 14), Cat(1, "rare", 12, 2, 4),
                               Cat(2, "premium", 7, 4, 10)});
     run.gm->CatCount = 3;
