@@ -1,0 +1,189 @@
+#include "gacha/draw_engine.h"
+
+#include <algorithm>
+
+#include "cats/tables/cat_kinds.h"
+#include "gacha/combined_groups.h"
+#include "platform/log.h"
+
+namespace catcorp {
+namespace {
+
+constexpr const char* kLog = "gacha";
+constexpr std::array<std::string_view, 3> kKinds{"normal", "rare", "premium"};
+
+void Place(GachaDraw& draw, const std::vector<int>& order) {
+    for (std::size_t i = 0; i < draw.cards.size() && i < order.size(); ++i) {
+        draw.cards[i].slot = order[i];
+    }
+}
+
+}  // namespace
+
+std::string_view CatGachaRate(GachaRandom& rng, float normal_rate, float rare_rate,
+                              float premium_rate) {
+    static constexpr std::array<std::string_view, 3> kTokens{"normal", "rare", "pre"};
+    const std::array<float, 3> weights{normal_rate, rare_rate, premium_rate};
+    return kTokens[static_cast<std::size_t>(RandomIndexWithProbability(rng, weights))];
+}
+
+std::string_view KindOfToken(std::string_view token) {
+    return token == "pre" ? std::string_view("premium") : token;
+}
+
+GachaPools BuildGachaPools(const std::vector<std::string>& kinds, const std::vector<int>& numbers) {
+    GachaPools pools;
+    for (std::size_t i = 0; i < kinds.size() && i < numbers.size(); ++i) {
+        std::vector<int>& have = kinds[i] == "normal" ? pools.HaveNormalCat
+                                 : kinds[i] == "rare" ? pools.HaveRareCat
+                                                      : pools.HavePreCat;
+        have.push_back(numbers[i]);
+    }
+    const auto lacking = [](std::string_view kind, const std::vector<int>& have) {
+        std::vector<int> out;
+        for (int n = 1; n <= CatKindCount(kind); ++n) {
+            if (std::find(have.begin(), have.end(), n) == have.end()) {
+                out.push_back(n);
+            }
+        }
+        return out;
+    };
+    pools.NewNormalCat = lacking("normal", pools.HaveNormalCat);
+    pools.NewRareCat = lacking("rare", pools.HaveRareCat);
+    pools.NewPreCat = lacking("premium", pools.HavePreCat);
+    return pools;
+}
+
+std::vector<int> DrawableNumbers(std::string_view kind) {
+    std::vector<int> out;
+    for (int n = 1; n <= CatKindCount(kind); ++n) {
+        if (!IsEventCat(kind, n)) {
+            out.push_back(n);
+        }
+    }
+    return out;
+}
+
+std::vector<int> GetNotDuplicateRandomInt(GachaRandom& rng, int length, int min, int max,
+                                          std::string_view kind) {
+    std::vector<int> candidates;
+    for (int n = min; n < max; ++n) {
+        if (!IsEventCat(kind, n)) {
+            candidates.push_back(n);
+        }
+    }
+    if (length > static_cast<int>(candidates.size())) {
+        logError(kLog, "a draw asked for " + std::to_string(length) + " distinct " +
+                           std::string(kind) + " cats of " + std::to_string(candidates.size()));
+        length = static_cast<int>(candidates.size());
+    }
+    // Each pick uniform over the numbers not yet taken: the same chances as drawing again on
+    // a repeat, without the unbounded loop.
+    std::vector<int> out;
+    for (int i = 0; i < length; ++i) {
+        const int at = UniformInt(rng, 0, static_cast<int>(candidates.size()));
+        out.push_back(candidates[static_cast<std::size_t>(at)]);
+        candidates.erase(candidates.begin() + at);
+    }
+    return out;
+}
+
+std::optional<ExtraCopy> DuplicateCardCount(GachaRandom& rng, const GachaRates& rates,
+                                            int normal_cnt, int rare_cnt, int pre_cnt) {
+    const std::array<float, 3> weights = rates.list();
+    const int kind = RandomIndexWithProbability(rng, weights);
+    const std::array<int, 3> counts{normal_cnt, rare_cnt, pre_cnt};
+    if (counts[static_cast<std::size_t>(kind)] <= 0) {
+        return std::nullopt;  // no card of that kind in the draw to stack on
+    }
+    return ExtraCopy{kind, UniformInt(rng, 0, counts[static_cast<std::size_t>(kind)])};
+}
+
+GachaDraw CommonGacha(GachaRandom& rng, int normal_cnt, int rare_cnt, int premium_cnt,
+                      const GachaRates& rates, int extraCopies) {
+    GachaDraw draw;
+    const std::array<int, 3> counts{normal_cnt, rare_cnt, premium_cnt};
+    std::array<std::size_t, 3> first{};
+    for (std::size_t k = 0; k < kKinds.size(); ++k) {
+        first[k] = draw.cards.size();
+        const int count = CatKindCount(kKinds[k]);
+        for (int n : GetNotDuplicateRandomInt(rng, counts[k], 1, count + 1, kKinds[k])) {
+            draw.cards.push_back(DrawnCard{std::string(kKinds[k]), n});
+        }
+    }
+    Place(draw, GetCardRandomInt(rng, static_cast<int>(draw.cards.size())));
+    const std::array<int, 3> drawn{static_cast<int>(first[1] - first[0]),
+                                   static_cast<int>(first[2] - first[1]),
+                                   static_cast<int>(draw.cards.size() - first[2])};
+    for (int i = 0; i < extraCopies; ++i) {
+        if (auto copy = DuplicateCardCount(rng, rates, drawn[0], drawn[1], drawn[2])) {
+            ++draw.cards[first[static_cast<std::size_t>(copy->kindIndex)] +
+                         static_cast<std::size_t>(copy->index)]
+                  .copies;
+        }
+    }
+    return draw;
+}
+
+GachaDraw ClassGacha(GachaRandom& rng, const GachaRates& rates, int extraCopies) {
+    std::array<int, 3> counts{};
+    const std::array<float, 3> weights = rates.list();
+    for (int i = 0; i < kClassDrawCards; ++i) {
+        ++counts[static_cast<std::size_t>(RandomIndexWithProbability(rng, weights))];
+    }
+    return CommonGacha(rng, counts[0], counts[1], counts[2], rates, extraCopies);
+}
+
+GachaDraw CombinedGacha(GachaRandom& rng, const GachaPools& pools, int card_count,
+                        bool tutorialFirst) {
+    const CombinedCounts counts = RollCombinedCounts(rng, card_count, tutorialFirst);
+    GachaDraw draw;
+    for (std::size_t g = 0; g < kCombinedGroups; ++g) {
+        const std::vector<int> candidates = GroupCandidates(pools, g, counts.cards[g]);
+        for (int i = 0; i < counts.cards[g]; ++i) {
+            const int at = UniformInt(rng, 0, static_cast<int>(candidates.size()));
+            draw.cards.push_back(
+                DrawnCard{std::string(GroupKind(g)), candidates[static_cast<std::size_t>(at)]});
+        }
+        if (tutorialFirst && counts.cards[g] > 0) {
+            // The tutorial's cats are the first picks of their groups.
+            const int fixed = TutorialNumber(g);
+            if (fixed > 0) {
+                draw.cards[draw.cards.size() - static_cast<std::size_t>(counts.cards[g])].number =
+                    fixed;
+            }
+        }
+    }
+    draw.single = draw.cards.size() == 1;
+    Place(draw, GetCardRandomInt(rng, static_cast<int>(draw.cards.size())));
+    if (draw.single) {
+        draw.cards[0].slot = 0;
+    }
+    return draw;
+}
+
+GachaDraw SingleCardGacha(GachaRandom& rng) {
+    const std::string_view kind = KindOfToken(CatGachaRate(
+        rng, kSingleCardRates.normal, kSingleCardRates.rare, kSingleCardRates.premium));
+    const std::vector<int> numbers = DrawableNumbers(kind);
+    GachaDraw draw;
+    draw.single = true;
+    draw.cards.push_back(DrawnCard{
+        std::string(kind),
+        numbers[static_cast<std::size_t>(UniformInt(rng, 0, static_cast<int>(numbers.size())))]});
+    return draw;
+}
+
+GachaDraw SingleKindGacha(GachaRandom& rng, std::string_view kind) {
+    GachaDraw draw;
+    draw.single = true;
+    const int count = CatKindCount(kind);
+    if (count <= 0) {
+        logError(kLog, "a single-kind draw of the unknown kind " + std::string(kind));
+        return draw;
+    }
+    draw.cards.push_back(DrawnCard{std::string(kind), Choose(rng, count)});
+    return draw;
+}
+
+}  // namespace catcorp

@@ -1,0 +1,98 @@
+#include "gacha/gacha_random.h"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+namespace catcorp {
+
+int UniformInt(GachaRandom& rng, int lo, int hi) {
+    if (hi <= lo) {
+        return lo;
+    }
+    return std::uniform_int_distribution<int>(lo, hi - 1)(rng);
+}
+
+float UniformFloat(GachaRandom& rng, float lo, float hi) {
+    if (!(hi > lo)) {
+        return lo;
+    }
+    // The distribution leaves hi out; one step past it puts hi back in.
+    const float r = std::uniform_real_distribution<float>(
+        lo, std::nextafter(hi, std::numeric_limits<float>::infinity()))(rng);
+    return r > hi ? hi : r;
+}
+
+std::vector<int> RunningTotals(std::span<const float> weights) {
+    std::vector<int> totals;
+    totals.reserve(weights.size());
+    int total = 0;
+    for (float w : weights) {
+        total += static_cast<int>(w);
+        totals.push_back(total);
+    }
+    return totals;
+}
+
+namespace {
+float SumOf(std::span<const float> weights) {
+    float sum = 0.0F;
+    for (float w : weights) {
+        sum += w;
+    }
+    return sum;
+}
+}  // namespace
+
+int RandomIndexWithProbability(GachaRandom& rng, std::span<const float> weights) {
+    const float r = UniformFloat(rng, 0.0F, SumOf(weights));
+    int total = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        total += static_cast<int>(weights[i]);
+        if (static_cast<float>(total) > r) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+std::vector<double> IndexOdds(std::span<const float> weights) {
+    std::vector<double> odds(weights.size(), 0.0);
+    const double sum = SumOf(weights);
+    if (weights.empty() || !(sum > 0.0)) {
+        if (!weights.empty()) {
+            odds[0] = 1.0;  // r is 0 and no total is above it
+        }
+        return odds;
+    }
+    const std::vector<int> totals = RunningTotals(weights);
+    // r in [previous total, total) picks index i; what lies past the last total picks 0.
+    double below = 0.0;
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        const double top = std::min<double>(std::max<double>(totals[i], below), sum);
+        odds[i] += (top - below) / sum;
+        below = top;
+    }
+    odds[0] += (sum - below) / sum;
+    return odds;
+}
+
+std::string_view NewHaveRateGacha(GachaRandom& rng, float new_rate, float /*have_rate*/) {
+    return UniformFloat(rng, 0.0F, 100.0F) <= new_rate ? "new" : "have";
+}
+
+int Choose(GachaRandom& rng, int count) {
+    return UniformInt(rng, 1, count + 1);
+}
+
+std::vector<int> GetCardRandomInt(GachaRandom& rng, int length) {
+    std::vector<int> order(static_cast<std::size_t>(std::max(length, 0)));
+    std::iota(order.begin(), order.end(), 0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::swap(order[i], order[static_cast<std::size_t>(UniformInt(rng, 0, length))]);
+    }
+    return order;
+}
+
+}  // namespace catcorp
