@@ -14,7 +14,7 @@ constexpr float kNewRareTop = 2.0F;
 
 // Group offsets within a kind: 0 have, 1 new.
 std::size_t NewKindGroup(GachaRandom& rng) {
-    const float r = UniformFloat(rng, 0.0F, kNewKindRange);
+    const double r = UniformFloat(rng, 0.0, kNewKindRange);
     return r <= kNewPremiumTop ? 5 : r <= kNewRareTop ? 3 : 1;
 }
 

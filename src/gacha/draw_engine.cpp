@@ -54,36 +54,51 @@ GachaPools BuildGachaPools(const std::vector<std::string>& kinds, const std::vec
     return pools;
 }
 
-std::vector<int> DrawableNumbers(std::string_view kind) {
-    std::vector<int> out;
-    for (int n = 1; n <= CatKindCount(kind); ++n) {
-        if (!IsEventCat(kind, n)) {
-            out.push_back(n);
+const std::vector<int>& DrawableNumbers(std::string_view kind) {
+    static const std::array<std::vector<int>, 4> numbers = [] {
+        std::array<std::vector<int>, 4> out;  // normal, rare, premium, and none
+        for (std::size_t k = 0; k < kKinds.size(); ++k) {
+            for (int n = 1; n <= CatKindCount(kKinds[k]); ++n) {
+                if (!IsEventCat(kKinds[k], n)) {
+                    out[k].push_back(n);
+                }
+            }
         }
-    }
-    return out;
+        return out;
+    }();
+    const auto at = std::find(kKinds.begin(), kKinds.end(), kind);
+    return numbers[static_cast<std::size_t>(at - kKinds.begin())];
 }
 
 std::vector<int> GetNotDuplicateRandomInt(GachaRandom& rng, int length, int min, int max,
                                           std::string_view kind) {
-    std::vector<int> candidates;
+    // The numbers not yet taken, on the stack for every kind's range.
+    std::array<int, 128> small{};
+    std::vector<int> large;
+    int* candidates = small.data();
+    if (max - min > static_cast<int>(small.size())) {
+        large.resize(static_cast<std::size_t>(max - min));
+        candidates = large.data();
+    }
+    int left = 0;
     for (int n = min; n < max; ++n) {
         if (!IsEventCat(kind, n)) {
-            candidates.push_back(n);
+            candidates[left++] = n;
         }
     }
-    if (length > static_cast<int>(candidates.size())) {
+    if (length > left) {
         logError(kLog, "a draw asked for " + std::to_string(length) + " distinct " +
-                           std::string(kind) + " cats of " + std::to_string(candidates.size()));
-        length = static_cast<int>(candidates.size());
+                           std::string(kind) + " cats of " + std::to_string(left));
+        length = left;
     }
-    // Each pick uniform over the numbers not yet taken: the same chances as drawing again on
-    // a repeat, without the unbounded loop.
+    // Each pick uniform over the numbers not yet taken: the chances of drawing again on a
+    // repeat, without an unbounded loop.
     std::vector<int> out;
+    out.reserve(static_cast<std::size_t>(std::max(length, 0)));
     for (int i = 0; i < length; ++i) {
-        const int at = UniformInt(rng, 0, static_cast<int>(candidates.size()));
-        out.push_back(candidates[static_cast<std::size_t>(at)]);
-        candidates.erase(candidates.begin() + at);
+        const int at = UniformInt(rng, 0, left);
+        out.push_back(candidates[at]);
+        candidates[at] = candidates[--left];
     }
     return out;
 }
@@ -102,6 +117,7 @@ std::optional<ExtraCopy> DuplicateCardCount(GachaRandom& rng, const GachaRates& 
 GachaDraw CommonGacha(GachaRandom& rng, int normal_cnt, int rare_cnt, int premium_cnt,
                       const GachaRates& rates, int extraCopies) {
     GachaDraw draw;
+    draw.cards.reserve(static_cast<std::size_t>(normal_cnt + rare_cnt + premium_cnt));
     const std::array<int, 3> counts{normal_cnt, rare_cnt, premium_cnt};
     std::array<std::size_t, 3> first{};
     for (std::size_t k = 0; k < kKinds.size(); ++k) {
@@ -138,7 +154,11 @@ GachaDraw CombinedGacha(GachaRandom& rng, const GachaPools& pools, int card_coun
                         bool tutorialFirst) {
     const CombinedCounts counts = RollCombinedCounts(rng, card_count, tutorialFirst);
     GachaDraw draw;
+    draw.cards.reserve(static_cast<std::size_t>(std::max(card_count, 0)));
     for (std::size_t g = 0; g < kCombinedGroups; ++g) {
+        if (counts.cards[g] <= 0) {
+            continue;
+        }
         const std::vector<int> candidates = GroupCandidates(pools, g, counts.cards[g]);
         for (int i = 0; i < counts.cards[g]; ++i) {
             const int at = UniformInt(rng, 0, static_cast<int>(candidates.size()));
@@ -165,7 +185,7 @@ GachaDraw CombinedGacha(GachaRandom& rng, const GachaPools& pools, int card_coun
 GachaDraw SingleCardGacha(GachaRandom& rng) {
     const std::string_view kind = KindOfToken(CatGachaRate(
         rng, kSingleCardRates.normal, kSingleCardRates.rare, kSingleCardRates.premium));
-    const std::vector<int> numbers = DrawableNumbers(kind);
+    const std::vector<int>& numbers = DrawableNumbers(kind);
     GachaDraw draw;
     draw.single = true;
     draw.cards.push_back(DrawnCard{

@@ -66,7 +66,7 @@ struct GachaPools {
 GachaPools BuildGachaPools(const std::vector<std::string>& kinds, const std::vector<int>& numbers);
 
 // Numbers a draw may give of `kind` (premium without the event cats), ascending.
-std::vector<int> DrawableNumbers(std::string_view kind);
+const std::vector<int>& DrawableNumbers(std::string_view kind);
 
 // `length` distinct numbers in [min, max); for "premium" the event cats are skipped. Fewer when
 // the range does not hold that many (logged).

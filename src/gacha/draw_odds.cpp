@@ -26,7 +26,7 @@ DrawOdds ByKind(const GachaRates& rates, int cards) {
     const std::vector<double> kind = IndexOdds(weights);
     for (std::size_t k = 0; k < kKinds.size(); ++k) {
         odds.kind[k] = kind[k];
-        const std::vector<int> numbers = DrawableNumbers(kKinds[k]);
+        const std::vector<int>& numbers = DrawableNumbers(kKinds[k]);
         for (int n : numbers) {
             odds.cat[k][static_cast<std::size_t>(n - 1)] =
                 kind[k] / static_cast<double>(numbers.size());

@@ -1,6 +1,7 @@
 #include "gacha/gacha_random.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -14,14 +15,13 @@ int UniformInt(GachaRandom& rng, int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi - 1)(rng);
 }
 
-float UniformFloat(GachaRandom& rng, float lo, float hi) {
+double UniformFloat(GachaRandom& rng, double lo, double hi) {
     if (!(hi > lo)) {
         return lo;
     }
-    // The distribution leaves hi out; one step past it puts hi back in.
-    const float r = std::uniform_real_distribution<float>(
-        lo, std::nextafter(hi, std::numeric_limits<float>::infinity()))(rng);
-    return r > hi ? hi : r;
+    constexpr std::uint64_t kSteps = std::uint64_t{1} << 32;
+    const std::uint64_t k = std::uniform_int_distribution<std::uint64_t>(0, kSteps)(rng);
+    return k == kSteps ? hi : lo + (hi - lo) * (static_cast<double>(k) / kSteps);
 }
 
 std::vector<int> RunningTotals(std::span<const float> weights) {
@@ -46,11 +46,11 @@ float SumOf(std::span<const float> weights) {
 }  // namespace
 
 int RandomIndexWithProbability(GachaRandom& rng, std::span<const float> weights) {
-    const float r = UniformFloat(rng, 0.0F, SumOf(weights));
+    const double r = UniformFloat(rng, 0.0, SumOf(weights));
     int total = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         total += static_cast<int>(weights[i]);
-        if (static_cast<float>(total) > r) {
+        if (total > r) {
             return static_cast<int>(i);
         }
     }
@@ -58,6 +58,8 @@ int RandomIndexWithProbability(GachaRandom& rng, std::span<const float> weights)
 }
 
 std::vector<double> IndexOdds(std::span<const float> weights) {
+    // r is taken as spread evenly over [0, sum]; its one point exactly at the sum (which falls
+    // to index 0) weighs 1 / (2^32 + 1), far below any published figure.
     std::vector<double> odds(weights.size(), 0.0);
     const double sum = SumOf(weights);
     if (weights.empty() || !(sum > 0.0)) {
@@ -79,7 +81,7 @@ std::vector<double> IndexOdds(std::span<const float> weights) {
 }
 
 std::string_view NewHaveRateGacha(GachaRandom& rng, float new_rate, float /*have_rate*/) {
-    return UniformFloat(rng, 0.0F, 100.0F) <= new_rate ? "new" : "have";
+    return UniformFloat(rng, 0.0, 100.0) <= new_rate ? "new" : "have";
 }
 
 int Choose(GachaRandom& rng, int count) {

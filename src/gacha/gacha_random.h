@@ -16,8 +16,9 @@ using GachaRandom = std::mt19937_64;
 // then, so an empty pick cannot fail or loop).
 int UniformInt(GachaRandom& rng, int lo, int hi);
 
-// A uniform float in [lo, hi], both ends included.
-float UniformFloat(GachaRandom& rng, float lo, float hi);
+// A uniform number in [lo, hi], both ends included: one of 2^32 + 1 evenly spaced points, so
+// hi itself comes out once in about 4.3 billion rolls.
+double UniformFloat(GachaRandom& rng, double lo, double hi);
 
 // The integer running totals the weighted pick walks: each weight added truncated towards
 // zero, so a weight's fraction never counts for its own index.
