@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "cats/tables/cat_kinds.h"
 #include "gacha/draw_engine.h"
 #include "gacha/draw_odds.h"
+#include "odds_page.h"
+#include "platform/localization.h"
 
 namespace catcorp {
 namespace {
@@ -47,6 +51,19 @@ TEST(DrawOdds, CombinedFiguresAddUpToACard) {
         EXPECT_NEAR(odds.kind[0] + odds.kind[1] + odds.kind[2], 1.0, 1e-9) << cards;
         EXPECT_EQ(odds.cat[2][35], 0.0) << "an event cat in the odds";
     }
+}
+
+// The published page is the engine's figures of today: a change to a draw that leaves the page
+// behind fails here until `odds` is rebuilt.
+TEST(DrawOdds, ThePublishedPageIsCurrent) {
+    Localization names;
+    ASSERT_TRUE(names.loadDirectory(std::string(CATCORP_SOURCE_DIR) + "/assets/lang"));
+    std::ifstream file(std::string(CATCORP_SOURCE_DIR) + "/docs/odds.md", std::ios::binary);
+    ASSERT_TRUE(file) << "docs/odds.md is missing";
+    std::stringstream page;
+    page << file.rdbuf();
+    EXPECT_EQ(page.str(), OddsPage(names))
+        << "docs/odds.md is stale: cmake --build build --target odds";
 }
 
 struct Offer {
