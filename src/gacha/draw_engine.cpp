@@ -81,8 +81,9 @@ std::vector<int> GetNotDuplicateRandomInt(GachaRandom& rng, int length, int min,
         candidates = large.data();
     }
     int left = 0;
+    const bool premium = kind == "premium";
     for (int n = min; n < max; ++n) {
-        if (!IsEventCat(kind, n)) {
+        if (!premium || !IsEventCat(kind, n)) {
             candidates[left++] = n;
         }
     }

@@ -1,4 +1,4 @@
-// The published odds against the draw itself: a million draws of every offer on a fixed seed,
+// The published odds against the draw itself: 600000 draws of every offer on a fixed seed,
 // each figure within its 99.9 % interval.
 
 #include <gtest/gtest.h>
@@ -111,13 +111,15 @@ const Offer kOffers[] = {
      [](GachaRandom& r) { return CombinedGacha(r, Seasoned(), 10, false); }},
 };
 
-class MillionDraws : public ::testing::TestWithParam<Offer> {};
+class ManyDraws : public ::testing::TestWithParam<Offer> {};
 
 // Each figure (the three kinds and the 111 cats) checked against its interval; the intervals
 // hold at 99.9 % for the offer's figures together, so a correct draw fails on one seed in a
 // thousand, not on every other seed as 114 separate 99.9 % intervals would.
-TEST_P(MillionDraws, AgreeWithThePublishedFigures) {
-    constexpr int kDraws = 1000000;
+TEST_P(ManyDraws, AgreeWithThePublishedFigures) {
+    // 600000 rather than a million draws: a million of all seven offers takes 4.5 s of one
+    // core, past what the suite may spend on two.
+    constexpr int kDraws = 600000;
     constexpr double kFigures = 3 + 111;
     const Offer& offer = GetParam();
     const DrawOdds odds = offer.odds();
@@ -183,7 +185,7 @@ TEST_P(MillionDraws, AgreeWithThePublishedFigures) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOffer, MillionDraws, ::testing::ValuesIn(kOffers),
+INSTANTIATE_TEST_SUITE_P(EveryOffer, ManyDraws, ::testing::ValuesIn(kOffers),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
