@@ -13,13 +13,13 @@ constexpr float kNewPremiumTop = 0.5F;
 constexpr float kNewRareTop = 2.0F;
 
 // Group offsets within a kind: 0 have, 1 new.
-std::size_t NewKindGroup(GachaRandom& rng) {
-    const double r = UniformFloat(rng, 0.0, kNewKindRange);
+std::size_t newKindGroup(GachaRandom& rng) {
+    const double r = uniformReal(rng, 0.0, kNewKindRange);
     return r <= kNewPremiumTop ? 5 : r <= kNewRareTop ? 3 : 1;
 }
 
-std::size_t HaveKindGroup(GachaRandom& rng) {
-    switch (UniformInt(rng, 0, 4)) {
+std::size_t haveKindGroup(GachaRandom& rng) {
+    switch (uniformInt(rng, 0, 4)) {
         case 1:
             return 4;
         case 2:
@@ -29,7 +29,7 @@ std::size_t HaveKindGroup(GachaRandom& rng) {
     }
 }
 
-const std::vector<int>& PoolOf(const GachaPools& pools, std::size_t group) {
+const std::vector<int>& poolOf(const GachaPools& pools, std::size_t group) {
     const std::array<const std::vector<int>*, kCombinedGroups> all{
         &pools.HaveNormalCat, &pools.NewNormalCat, &pools.HaveRareCat,
         &pools.NewRareCat,    &pools.HavePreCat,   &pools.NewPreCat};
@@ -38,7 +38,7 @@ const std::vector<int>& PoolOf(const GachaPools& pools, std::size_t group) {
 
 }  // namespace
 
-void MakeTutorialRoom(int& have, int& fresh) {
+void makeTutorialRoom(int& have, int& fresh) {
     if (have >= 2 && fresh >= 3) {
         have -= 1;
         fresh -= 2;
@@ -55,7 +55,7 @@ void MakeTutorialRoom(int& have, int& fresh) {
     }
 }
 
-std::array<double, kCombinedGroups> CombinedGroupChances() {
+std::array<double, kCombinedGroups> combinedGroupChances() {
     const double fresh = kCombinedNewRate / 100.0;
     const double have = 1.0 - fresh;
     const double premium = kNewPremiumTop / kNewKindRange;
@@ -64,7 +64,7 @@ std::array<double, kCombinedGroups> CombinedGroupChances() {
             fresh * premium};
 }
 
-CombinedCounts RollCombinedCounts(GachaRandom& rng, int card_count, bool tutorialFirst) {
+CombinedCounts rollCombinedCounts(GachaRandom& rng, int card_count, bool tutorialFirst) {
     card_count = std::max(card_count, 0);
     int fresh = 0;
     for (int i = 0; i < card_count; ++i) {
@@ -74,36 +74,36 @@ CombinedCounts RollCombinedCounts(GachaRandom& rng, int card_count, bool tutoria
     }
     int have = card_count - fresh;
     if (tutorialFirst && card_count >= 3) {
-        MakeTutorialRoom(have, fresh);
+        makeTutorialRoom(have, fresh);
     }
     CombinedCounts counts;
     for (int i = 0; i < fresh; ++i) {
-        ++counts.cards[NewKindGroup(rng)];
+        ++counts.cards[newKindGroup(rng)];
     }
     for (int i = 0; i < have; ++i) {
-        ++counts.cards[HaveKindGroup(rng)];
+        ++counts.cards[haveKindGroup(rng)];
     }
     if (tutorialFirst && card_count >= 3) {
         for (std::size_t g = 0; g < kCombinedGroups; ++g) {
-            counts.cards[g] += TutorialNumber(g) > 0 ? 1 : 0;
+            counts.cards[g] += tutorialNumber(g) > 0 ? 1 : 0;
         }
     }
     return counts;
 }
 
-std::vector<int> GroupCandidates(const GachaPools& pools, std::size_t group, int count) {
-    const std::string_view kind = GroupKind(group);
-    const std::vector<int>& pool = PoolOf(pools, group);
-    if (!GroupIsNew(group) && pool.empty()) {
+std::vector<int> groupCandidates(const GachaPools& pools, std::size_t group, int count) {
+    const std::string_view kind = groupKind(group);
+    const std::vector<int>& pool = poolOf(pools, group);
+    if (!groupIsNew(group) && pool.empty()) {
         return {1};
     }
-    if (GroupIsNew(group) && static_cast<int>(pool.size()) < count) {
-        return DrawableNumbers(kind);
+    if (groupIsNew(group) && static_cast<int>(pool.size()) < count) {
+        return drawableNumbers(kind);
     }
     std::vector<int> out;
     std::copy_if(pool.begin(), pool.end(), std::back_inserter(out),
                  [&](int n) { return !IsEventCat(kind, n); });
-    return out.empty() ? DrawableNumbers(kind) : out;
+    return out.empty() ? drawableNumbers(kind) : out;
 }
 
 }  // namespace catcorp

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kLog = "gacha";
 constexpr std::array<std::string_view, 3> kKinds{"normal", "rare", "premium"};
 
-void Place(GachaDraw& draw, const std::vector<int>& order) {
+void place(GachaDraw& draw, const std::vector<int>& order) {
     for (std::size_t i = 0; i < draw.cards.size() && i < order.size(); ++i) {
         draw.cards[i].slot = order[i];
     }
@@ -27,11 +27,11 @@ std::string_view CatGachaRate(GachaRandom& rng, float normal_rate, float rare_ra
     return kTokens[static_cast<std::size_t>(RandomIndexWithProbability(rng, weights))];
 }
 
-std::string_view KindOfToken(std::string_view token) {
+std::string_view kindOfToken(std::string_view token) {
     return token == "pre" ? std::string_view("premium") : token;
 }
 
-GachaPools BuildGachaPools(const std::vector<std::string>& kinds, const std::vector<int>& numbers) {
+GachaPools buildGachaPools(const std::vector<std::string>& kinds, const std::vector<int>& numbers) {
     GachaPools pools;
     for (std::size_t i = 0; i < kinds.size() && i < numbers.size(); ++i) {
         std::vector<int>& have = kinds[i] == "normal" ? pools.HaveNormalCat
@@ -54,7 +54,7 @@ GachaPools BuildGachaPools(const std::vector<std::string>& kinds, const std::vec
     return pools;
 }
 
-const std::vector<int>& DrawableNumbers(std::string_view kind) {
+const std::vector<int>& drawableNumbers(std::string_view kind) {
     static const std::array<std::vector<int>, 4> numbers = [] {
         std::array<std::vector<int>, 4> out;  // normal, rare, premium, and none
         for (std::size_t k = 0; k < kKinds.size(); ++k) {
@@ -97,7 +97,7 @@ std::vector<int> GetNotDuplicateRandomInt(GachaRandom& rng, int length, int min,
     std::vector<int> out;
     out.reserve(static_cast<std::size_t>(std::max(length, 0)));
     for (int i = 0; i < length; ++i) {
-        const int at = UniformInt(rng, 0, left);
+        const int at = uniformInt(rng, 0, left);
         out.push_back(candidates[at]);
         candidates[at] = candidates[--left];
     }
@@ -112,7 +112,7 @@ std::optional<ExtraCopy> DuplicateCardCount(GachaRandom& rng, const GachaRates& 
     if (counts[static_cast<std::size_t>(kind)] <= 0) {
         return std::nullopt;  // no card of that kind in the draw to stack on
     }
-    return ExtraCopy{kind, UniformInt(rng, 0, counts[static_cast<std::size_t>(kind)])};
+    return ExtraCopy{kind, uniformInt(rng, 0, counts[static_cast<std::size_t>(kind)])};
 }
 
 GachaDraw CommonGacha(GachaRandom& rng, int normal_cnt, int rare_cnt, int premium_cnt,
@@ -128,7 +128,7 @@ GachaDraw CommonGacha(GachaRandom& rng, int normal_cnt, int rare_cnt, int premiu
             draw.cards.push_back(DrawnCard{std::string(kKinds[k]), n});
         }
     }
-    Place(draw, GetCardRandomInt(rng, static_cast<int>(draw.cards.size())));
+    place(draw, GetCardRandomInt(rng, static_cast<int>(draw.cards.size())));
     const std::array<int, 3> drawn{static_cast<int>(first[1] - first[0]),
                                    static_cast<int>(first[2] - first[1]),
                                    static_cast<int>(draw.cards.size() - first[2])};
@@ -142,7 +142,7 @@ GachaDraw CommonGacha(GachaRandom& rng, int normal_cnt, int rare_cnt, int premiu
     return draw;
 }
 
-GachaDraw ClassGacha(GachaRandom& rng, const GachaRates& rates, int extraCopies) {
+GachaDraw classGacha(GachaRandom& rng, const GachaRates& rates, int extraCopies) {
     std::array<int, 3> counts{};
     const std::array<float, 3> weights = rates.list();
     for (int i = 0; i < kClassDrawCards; ++i) {
@@ -153,22 +153,22 @@ GachaDraw ClassGacha(GachaRandom& rng, const GachaRates& rates, int extraCopies)
 
 GachaDraw CombinedGacha(GachaRandom& rng, const GachaPools& pools, int card_count,
                         bool tutorialFirst) {
-    const CombinedCounts counts = RollCombinedCounts(rng, card_count, tutorialFirst);
+    const CombinedCounts counts = rollCombinedCounts(rng, card_count, tutorialFirst);
     GachaDraw draw;
     draw.cards.reserve(static_cast<std::size_t>(std::max(card_count, 0)));
     for (std::size_t g = 0; g < kCombinedGroups; ++g) {
         if (counts.cards[g] <= 0) {
             continue;
         }
-        const std::vector<int> candidates = GroupCandidates(pools, g, counts.cards[g]);
+        const std::vector<int> candidates = groupCandidates(pools, g, counts.cards[g]);
         for (int i = 0; i < counts.cards[g]; ++i) {
-            const int at = UniformInt(rng, 0, static_cast<int>(candidates.size()));
+            const int at = uniformInt(rng, 0, static_cast<int>(candidates.size()));
             draw.cards.push_back(
-                DrawnCard{std::string(GroupKind(g)), candidates[static_cast<std::size_t>(at)]});
+                DrawnCard{std::string(groupKind(g)), candidates[static_cast<std::size_t>(at)]});
         }
         if (tutorialFirst && counts.cards[g] > 0) {
             // The tutorial's cats are the first picks of their groups.
-            const int fixed = TutorialNumber(g);
+            const int fixed = tutorialNumber(g);
             if (fixed > 0) {
                 draw.cards[draw.cards.size() - static_cast<std::size_t>(counts.cards[g])].number =
                     fixed;
@@ -176,26 +176,26 @@ GachaDraw CombinedGacha(GachaRandom& rng, const GachaPools& pools, int card_coun
         }
     }
     draw.single = draw.cards.size() == 1;
-    Place(draw, GetCardRandomInt(rng, static_cast<int>(draw.cards.size())));
+    place(draw, GetCardRandomInt(rng, static_cast<int>(draw.cards.size())));
     if (draw.single) {
         draw.cards[0].slot = 0;
     }
     return draw;
 }
 
-GachaDraw SingleCardGacha(GachaRandom& rng) {
-    const std::string_view kind = KindOfToken(CatGachaRate(
+GachaDraw singleCardGacha(GachaRandom& rng) {
+    const std::string_view kind = kindOfToken(CatGachaRate(
         rng, kSingleCardRates.normal, kSingleCardRates.rare, kSingleCardRates.premium));
-    const std::vector<int>& numbers = DrawableNumbers(kind);
+    const std::vector<int>& numbers = drawableNumbers(kind);
     GachaDraw draw;
     draw.single = true;
     draw.cards.push_back(DrawnCard{
         std::string(kind),
-        numbers[static_cast<std::size_t>(UniformInt(rng, 0, static_cast<int>(numbers.size())))]});
+        numbers[static_cast<std::size_t>(uniformInt(rng, 0, static_cast<int>(numbers.size())))]});
     return draw;
 }
 
-GachaDraw SingleKindGacha(GachaRandom& rng, std::string_view kind) {
+GachaDraw singleKindGacha(GachaRandom& rng, std::string_view kind) {
     GachaDraw draw;
     draw.single = true;
     const int count = CatKindCount(kind);

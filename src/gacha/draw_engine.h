@@ -1,7 +1,7 @@
 #pragma once
 
 // Composing a draw: which cats its cards show, how many copies each card carries and where on
-// the card panel each lands. Nothing here touches the roster; AddDrawnCards (draw_roster.h)
+// the card panel each lands. Nothing here touches the roster; addDrawnCards (draw_roster.h)
 // hands a finished draw to it, so an offer pays, adds and saves in one step.
 
 #include <array>
@@ -38,14 +38,14 @@ inline constexpr float kCombinedNewRate = 7.5F;
 std::string_view CatGachaRate(GachaRandom& rng, float normal_rate, float rare_rate,
                               float premium_rate);
 // "pre" is the kind "premium"; the other tokens are kinds already.
-std::string_view KindOfToken(std::string_view token);
+std::string_view kindOfToken(std::string_view token);
 
 struct DrawnCard {
     std::string kind;  // "normal", "rare" or "premium"
     int number = 1;
     int copies = 1;  // the card itself plus its extra copies; the copies badge shows it above 1
     int slot = 0;    // the card panel's slot (0 for the single-card dialog)
-    // Filled by AddDrawnCards: whether this card brought a cat the company lacked (the NEW
+    // Filled by addDrawnCards: whether this card brought a cat the company lacked (the NEW
     // badge) and the cat's roster index (-1 when it could not be added).
     bool isNew = false;
     int rosterIndex = -1;
@@ -63,10 +63,10 @@ struct GachaPools {
 };
 // From the roster's kinds and numbers, in roster order; a kind that is neither normal nor rare
 // counts as premium.
-GachaPools BuildGachaPools(const std::vector<std::string>& kinds, const std::vector<int>& numbers);
+GachaPools buildGachaPools(const std::vector<std::string>& kinds, const std::vector<int>& numbers);
 
 // Numbers a draw may give of `kind` (premium without the event cats), ascending.
-const std::vector<int>& DrawableNumbers(std::string_view kind);
+const std::vector<int>& drawableNumbers(std::string_view kind);
 
 // `length` distinct numbers in [min, max); for "premium" the event cats are skipped. Fewer when
 // the range does not hold that many (logged).
@@ -87,7 +87,7 @@ std::optional<ExtraCopy> DuplicateCardCount(GachaRandom& rng, const GachaRates& 
 GachaDraw CommonGacha(GachaRandom& rng, int normal_cnt, int rare_cnt, int premium_cnt,
                       const GachaRates& rates, int extraCopies);
 // A whole class draw: seven weighted picks, then CommonGacha.
-GachaDraw ClassGacha(GachaRandom& rng, const GachaRates& rates, int extraCopies);
+GachaDraw classGacha(GachaRandom& rng, const GachaRates& rates, int extraCopies);
 
 // A combined draw of 1, 5 or 10 cards over the pools. With `tutorialFirst` (the tutorial's
 // first-class draw) it holds the starter, new normal 2 and new rare 1 and never more cards than
@@ -97,9 +97,9 @@ GachaDraw CombinedGacha(GachaRandom& rng, const GachaPools& pools, int card_coun
 
 // The scout's and the free timed draw's card: a kind by the single-card weights, then a uniform
 // number from 1 to the kind's count, event cats skipped.
-GachaDraw SingleCardGacha(GachaRandom& rng);
+GachaDraw singleCardGacha(GachaRandom& rng);
 // The older single-kind draws: a uniform number from 1 to the kind's count, event cats
 // included. Empty for a kind the game does not know.
-GachaDraw SingleKindGacha(GachaRandom& rng, std::string_view kind);
+GachaDraw singleKindGacha(GachaRandom& rng, std::string_view kind);
 
 }  // namespace catcorp

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kKinds{"normal", "rare", "premium"};
 
-DrawOdds Empty(int cards) {
+DrawOdds emptyOdds(int cards) {
     DrawOdds odds;
     odds.cards = cards;
     for (std::size_t k = 0; k < kKinds.size(); ++k) {
@@ -20,13 +20,13 @@ DrawOdds Empty(int cards) {
 }
 
 // Each kind's chance spread evenly over the numbers a draw gives of it.
-DrawOdds ByKind(const GachaRates& rates, int cards) {
-    DrawOdds odds = Empty(cards);
+DrawOdds byKind(const GachaRates& rates, int cards) {
+    DrawOdds odds = emptyOdds(cards);
     const std::array<float, 3> weights = rates.list();
-    const std::vector<double> kind = IndexOdds(weights);
+    const std::vector<double> kind = indexOdds(weights);
     for (std::size_t k = 0; k < kKinds.size(); ++k) {
         odds.kind[k] = kind[k];
-        const std::vector<int>& numbers = DrawableNumbers(kKinds[k]);
+        const std::vector<int>& numbers = drawableNumbers(kKinds[k]);
         for (int n : numbers) {
             odds.cat[k][static_cast<std::size_t>(n - 1)] =
                 kind[k] / static_cast<double>(numbers.size());
@@ -35,7 +35,7 @@ DrawOdds ByKind(const GachaRates& rates, int cards) {
     return odds;
 }
 
-double Binomial(int n, int k, double p) {
+double binomial(int n, int k, double p) {
     const double ways =
         std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0));
     return ways * std::pow(p, k) * std::pow(1.0 - p, n - k);
@@ -43,16 +43,16 @@ double Binomial(int n, int k, double p) {
 
 }  // namespace
 
-DrawOdds ClassDrawOdds(const GachaRates& rates) {
-    return ByKind(rates, kClassDrawCards);
+DrawOdds classDrawOdds(const GachaRates& rates) {
+    return byKind(rates, kClassDrawCards);
 }
 
-DrawOdds SingleCardOdds() {
-    return ByKind(kSingleCardRates, 1);
+DrawOdds singleCardOdds() {
+    return byKind(kSingleCardRates, 1);
 }
 
-DrawOdds SingleKindOdds(std::string_view kind) {
-    DrawOdds odds = Empty(1);
+DrawOdds singleKindOdds(std::string_view kind) {
+    DrawOdds odds = emptyOdds(1);
     for (std::size_t k = 0; k < kKinds.size(); ++k) {
         if (kKinds[k] == kind) {
             odds.kind[k] = 1.0;
@@ -64,18 +64,18 @@ DrawOdds SingleKindOdds(std::string_view kind) {
     return odds;
 }
 
-DrawOdds CombinedDrawOdds(const GachaPools& pools, int card_count) {
-    DrawOdds odds = Empty(card_count);
+DrawOdds combinedDrawOdds(const GachaPools& pools, int card_count) {
+    DrawOdds odds = emptyOdds(card_count);
     if (card_count <= 0) {
         return odds;
     }
-    const std::array<double, kCombinedGroups> chances = CombinedGroupChances();
+    const std::array<double, kCombinedGroups> chances = combinedGroupChances();
     for (std::size_t g = 0; g < kCombinedGroups; ++g) {
         const std::size_t k = g / 2;
         // A group's size matters (a new pool too small for it falls back), so walk its sizes.
         for (int size = 1; size <= card_count; ++size) {
-            const std::vector<int> candidates = GroupCandidates(pools, g, size);
-            const double cards = Binomial(card_count, size, chances[g]) * size / card_count;
+            const std::vector<int> candidates = groupCandidates(pools, g, size);
+            const double cards = binomial(card_count, size, chances[g]) * size / card_count;
             for (int n : candidates) {
                 odds.cat[k][static_cast<std::size_t>(n - 1)] +=
                     cards / static_cast<double>(candidates.size());

@@ -18,13 +18,13 @@ struct DrawOdds {
 };
 
 // The class draws (weights and seven cards), e.g. kNormalClassRates.
-DrawOdds ClassDrawOdds(const GachaRates& rates);
+DrawOdds classDrawOdds(const GachaRates& rates);
 // The scout and the free timed draw.
-DrawOdds SingleCardOdds();
+DrawOdds singleCardOdds();
 // An older single-kind draw: every number of the kind alike, event cats included.
-DrawOdds SingleKindOdds(std::string_view kind);
+DrawOdds singleKindOdds(std::string_view kind);
 // A combined draw of `card_count` cards for a company with these pools (the odds of a combined
 // draw depend on the cats owned). The tutorial's free draw is not covered.
-DrawOdds CombinedDrawOdds(const GachaPools& pools, int card_count);
+DrawOdds combinedDrawOdds(const GachaPools& pools, int card_count);
 
 }  // namespace catcorp

@@ -5,8 +5,8 @@
 
 namespace catcorp {
 
-GachaPools RebuildGachaPools(GameManager& gm) {
-    GachaPools pools = BuildGachaPools(gm.CatKind, gm.CatNumber);
+GachaPools rebuildGachaPools(GameManager& gm) {
+    GachaPools pools = buildGachaPools(gm.CatKind, gm.CatNumber);
     gm.HaveNormalCat = pools.HaveNormalCat;
     gm.HaveRareCat = pools.HaveRareCat;
     gm.HavePreCat = pools.HavePreCat;
@@ -16,7 +16,7 @@ GachaPools RebuildGachaPools(GameManager& gm) {
     return pools;
 }
 
-bool AddDrawnCards(GameManager& gm, GachaDraw& draw, const std::string& today) {
+bool addDrawnCards(GameManager& gm, GachaDraw& draw, const std::string& today) {
     bool all = true;
     for (DrawnCard& card : draw.cards) {
         card.rosterIndex = -1;

@@ -12,11 +12,11 @@ namespace catcorp {
 class GameManager;
 
 // Rebuilds HaveNormalCat ... NewPreCat on gm from the roster and returns them.
-GachaPools RebuildGachaPools(GameManager& gm);
+GachaPools rebuildGachaPools(GameManager& gm);
 
 // Adds every card of `draw` in card order, once per copy, and fills each card's isNew (the
 // NEW badge: its first copy brought a cat the company lacked) and rosterIndex. False when a
 // card could not be added (logged by GachaGoGo; the other cards are added all the same).
-bool AddDrawnCards(GameManager& gm, GachaDraw& draw, const std::string& today);
+bool addDrawnCards(GameManager& gm, GachaDraw& draw, const std::string& today);
 
 }  // namespace catcorp

@@ -17,7 +17,7 @@
 namespace catcorp {
 namespace {
 
-std::vector<int> Range(int from, int to) {
+std::vector<int> range(int from, int to) {
     std::vector<int> out;
     for (int n = from; n <= to; ++n) {
         out.push_back(n);
@@ -26,7 +26,7 @@ std::vector<int> Range(int from, int to) {
 }
 
 // A company owning these numbers of each kind (the starter always), as the pools see it.
-GachaPools Owning(std::vector<int> normal, std::vector<int> rare, std::vector<int> premium) {
+GachaPools owning(std::vector<int> normal, std::vector<int> rare, std::vector<int> premium) {
     std::vector<std::string> kinds{"normal"};
     std::vector<int> numbers{1};
     const auto add = [&](const char* kind, const std::vector<int>& list) {
@@ -40,11 +40,11 @@ GachaPools Owning(std::vector<int> normal, std::vector<int> rare, std::vector<in
     add("normal", normal);
     add("rare", rare);
     add("premium", premium);
-    return BuildGachaPools(kinds, numbers);
+    return buildGachaPools(kinds, numbers);
 }
 
 // A fresh company: the starter only.
-void StarterCompany(GameManager& gm) {
+void starterCompany(GameManager& gm) {
     roster::Replace(gm, std::vector<CatData>(1));
     gm.CatCount = 1;
 }
@@ -64,7 +64,7 @@ TEST(DrawEngine, WeightedPickFollowsItsTruncatedTotals) {
     GachaRandom rng(14);
     for (const Case& c : cases) {
         const std::array<float, 3> weights = c.rates.list();
-        EXPECT_EQ(RunningTotals(weights), c.totals);
+        EXPECT_EQ(runningTotals(weights), c.totals);
         std::array<int, 3> seen{};
         for (int i = 0; i < 100000; ++i) {
             ++seen[static_cast<std::size_t>(RandomIndexWithProbability(rng, weights))];
@@ -76,10 +76,10 @@ TEST(DrawEngine, WeightedPickFollowsItsTruncatedTotals) {
 }
 
 TEST(DrawEngine, GroupCandidatesAndTheirFallbacks) {
-    const GachaPools starter = Owning({}, {}, {});
-    const GachaPools events = Owning({}, {}, {36, 37, 39, 40});
-    const GachaPools rich = Owning(Range(1, 36), Range(1, 33), DrawableNumbers("premium"));
-    const std::vector<int> premium = DrawableNumbers("premium");
+    const GachaPools starter = owning({}, {}, {});
+    const GachaPools events = owning({}, {}, {36, 37, 39, 40});
+    const GachaPools rich = owning(range(1, 36), range(1, 33), drawableNumbers("premium"));
+    const std::vector<int> premium = drawableNumbers("premium");
     struct Case {
         const char* what;
         const GachaPools* pools;
@@ -94,12 +94,12 @@ TEST(DrawEngine, GroupCandidatesAndTheirFallbacks) {
         {"owned premium all event cats", &events, 4, 1, premium},
         {"new premium pool of only event cats", &rich, 5, 1, premium},
         {"new normal pool big enough", &rich, 1, 2, {37, 38}},
-        {"new normal pool too small: all of 1..38 once", &rich, 1, 3, Range(1, 38)},
-        {"new rare pool empty: all of 1..33 once", &rich, 3, 1, Range(1, 33)},
+        {"new normal pool too small: all of 1..38 once", &rich, 1, 3, range(1, 38)},
+        {"new rare pool empty: all of 1..33 once", &rich, 3, 1, range(1, 33)},
         {"new premium pool without the owned event cats", &events, 5, 2, premium},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GroupCandidates(*c.pools, c.group, c.count), c.expected) << c.what;
+        EXPECT_EQ(groupCandidates(*c.pools, c.group, c.count), c.expected) << c.what;
     }
 }
 
@@ -107,13 +107,13 @@ TEST(DrawEngine, TutorialRoomNeverRunsBelowZeroOrOverTheCards) {
     for (int have = 0; have <= 10; ++have) {
         int h = have;
         int w = 10 - have;
-        MakeTutorialRoom(h, w);
+        makeTutorialRoom(h, w);
         EXPECT_GE(h, 0) << have;
         EXPECT_GE(w, 0) << have;
         EXPECT_EQ(h + w + 3, 10) << "rolled have cards " << have;
     }
     // The whole tutorial draw: its three cats among ten cards, whatever the seed.
-    const GachaPools starter = Owning({}, {}, {});
+    const GachaPools starter = owning({}, {}, {});
     for (std::uint64_t seed = 0; seed < 200; ++seed) {
         GachaRandom rng(seed);
         const GachaDraw draw = CombinedGacha(rng, starter, 10, true);
@@ -151,7 +151,7 @@ TEST(DrawEngine, ExtraCopies) {
     };
     for (const Case& c : cases) {
         GameManager gm(GameServices{});
-        StarterCompany(gm);
+        starterCompany(gm);
         GachaDraw draw = CommonGacha(rng, c.counts[0], c.counts[1], c.counts[2], c.rates, c.extra);
         int copies = 0;
         for (const DrawnCard& card : draw.cards) {
@@ -163,7 +163,7 @@ TEST(DrawEngine, ExtraCopies) {
         } else {
             EXPECT_LE(extra, c.extra) << c.what;
         }
-        ASSERT_TRUE(AddDrawnCards(gm, draw, "2026-12-25")) << c.what;
+        ASSERT_TRUE(addDrawnCards(gm, draw, "2026-12-25")) << c.what;
         EXPECT_EQ(gm.GachaCount, copies) << c.what;
         for (const DrawnCard& card : draw.cards) {
             const bool starter = IsStarterCat(card.kind, card.number);
@@ -178,12 +178,12 @@ TEST(DrawEngine, ExtraCopies) {
 }
 
 TEST(DrawEngine, NoOfferGivesAnEventCat) {
-    const GachaPools events = Owning({}, {}, {36, 37, 39, 40});
-    const GachaPools allButEvents = Owning({}, {}, DrawableNumbers("premium"));
+    const GachaPools events = owning({}, {}, {36, 37, 39, 40});
+    const GachaPools allButEvents = owning({}, {}, drawableNumbers("premium"));
     const std::vector<std::function<GachaDraw(GachaRandom&)>> offers{
-        [](GachaRandom& r) { return ClassGacha(r, kBusinessClassRates, 13); },
-        [](GachaRandom& r) { return ClassGacha(r, kFirstClassRates, 3); },
-        [](GachaRandom& r) { return SingleCardGacha(r); },
+        [](GachaRandom& r) { return classGacha(r, kBusinessClassRates, 13); },
+        [](GachaRandom& r) { return classGacha(r, kFirstClassRates, 3); },
+        [](GachaRandom& r) { return singleCardGacha(r); },
         [&](GachaRandom& r) { return CombinedGacha(r, events, 10, false); },
         [&](GachaRandom& r) { return CombinedGacha(r, allButEvents, 10, false); },
     };
@@ -201,7 +201,7 @@ TEST(DrawEngine, NoOfferGivesAnEventCat) {
     // The older premium draw does give them.
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
-        seen.insert(SingleKindGacha(rng, "premium").cards.at(0).number);
+        seen.insert(singleKindGacha(rng, "premium").cards.at(0).number);
     }
     EXPECT_EQ(seen.size(), 40U);
 }
@@ -213,12 +213,12 @@ TEST(DrawEngine, CombinedDrawsOnTheRoster) {
     };
     for (const Case c : {Case{1, true}, Case{5, false}, Case{10, false}}) {
         GameManager gm(GameServices{});
-        StarterCompany(gm);
+        starterCompany(gm);
         GachaRandom rng(static_cast<std::uint64_t>(c.cards));
         std::set<std::string> seen;
         int duplicates = 0;
         for (int round = 0; round < 50; ++round) {
-            const GachaPools pools = RebuildGachaPools(gm);
+            const GachaPools pools = rebuildGachaPools(gm);
             ASSERT_EQ(gm.HaveNormalCat, pools.HaveNormalCat);
             GachaDraw draw = CombinedGacha(rng, pools, c.cards, false);
             ASSERT_EQ(draw.cards.size(), static_cast<std::size_t>(c.cards));
@@ -230,7 +230,7 @@ TEST(DrawEngine, CombinedDrawsOnTheRoster) {
             }
             EXPECT_EQ(slots.size(), draw.cards.size());
             EXPECT_LT(*slots.rbegin(), c.cards);
-            ASSERT_TRUE(AddDrawnCards(gm, draw, "2026-12-25"));
+            ASSERT_TRUE(addDrawnCards(gm, draw, "2026-12-25"));
             for (const DrawnCard& card : draw.cards) {
                 const std::string key = card.kind + "-" + std::to_string(card.number);
                 const bool first = !IsStarterCat(card.kind, card.number) && seen.insert(key).second;
@@ -245,12 +245,12 @@ TEST(DrawEngine, CombinedDrawsOnTheRoster) {
 }
 
 TEST(DrawEngine, ASeedReplaysItsDraw) {
-    const GachaPools pools = Owning(Range(1, 5), {3}, {2});
+    const GachaPools pools = owning(range(1, 5), {3}, {2});
     const auto run = [&](std::uint64_t seed) {
         GachaRandom rng(seed);
         std::vector<std::tuple<std::string, int, int, int>> out;
-        for (const GachaDraw& d : {ClassGacha(rng, kNormalClassRates, 10),
-                                   CombinedGacha(rng, pools, 10, false), SingleCardGacha(rng)}) {
+        for (const GachaDraw& d : {classGacha(rng, kNormalClassRates, 10),
+                                   CombinedGacha(rng, pools, 10, false), singleCardGacha(rng)}) {
             for (const DrawnCard& c : d.cards) {
                 out.emplace_back(c.kind, c.number, c.copies, c.slot);
             }

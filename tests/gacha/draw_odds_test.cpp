@@ -25,10 +25,10 @@ TEST(DrawOdds, KindFiguresFollowTheTruncatedTotals) {
         std::array<double, 3> percent;  // as published, to two places
     };
     const Case cases[] = {
-        {SingleCardOdds(), {58.70, 37.07, 4.24}},
-        {ClassDrawOdds(kNormalClassRates), {70.00, 30.00, 0.00}},
-        {ClassDrawOdds(kBusinessClassRates), {63.00, 35.00, 2.00}},
-        {ClassDrawOdds(kFirstClassRates), {0.00, 95.00, 5.00}},
+        {singleCardOdds(), {58.70, 37.07, 4.24}},
+        {classDrawOdds(kNormalClassRates), {70.00, 30.00, 0.00}},
+        {classDrawOdds(kBusinessClassRates), {63.00, 35.00, 2.00}},
+        {classDrawOdds(kFirstClassRates), {0.00, 95.00, 5.00}},
     };
     for (const Case& c : cases) {
         double cats = 0.0;
@@ -47,7 +47,7 @@ TEST(DrawOdds, CombinedFiguresAddUpToACard) {
     std::vector<std::string> kinds{"normal", "normal", "rare", "premium"};
     std::vector<int> numbers{1, 2, 5, 36};
     for (int cards : {1, 5, 10}) {
-        const DrawOdds odds = CombinedDrawOdds(BuildGachaPools(kinds, numbers), cards);
+        const DrawOdds odds = combinedDrawOdds(buildGachaPools(kinds, numbers), cards);
         EXPECT_NEAR(odds.kind[0] + odds.kind[1] + odds.kind[2], 1.0, 1e-9) << cards;
         EXPECT_EQ(odds.cat[2][35], 0.0) << "an event cat in the odds";
     }
@@ -62,7 +62,7 @@ TEST(DrawOdds, ThePublishedPageIsCurrent) {
     ASSERT_TRUE(file) << "docs/odds.md is missing";
     std::stringstream page;
     page << file.rdbuf();
-    EXPECT_EQ(page.str(), OddsPage(names))
+    EXPECT_EQ(page.str(), oddsPage(names))
         << "docs/odds.md is stale: cmake --build build --target odds";
 }
 
@@ -72,14 +72,14 @@ struct Offer {
     std::function<GachaDraw(GachaRandom&)> draw;
 };
 
-const GachaPools& Starter() {
-    static const GachaPools pools = BuildGachaPools({"normal"}, {1});
+const GachaPools& starter() {
+    static const GachaPools pools = buildGachaPools({"normal"}, {1});
     return pools;
 }
 
 // Normal 1 to 36 and premium 40 owned: two normal cats left, so a new-normal group of three
 // falls back to every number.
-const GachaPools& Seasoned() {
+const GachaPools& seasoned() {
     static const GachaPools pools = [] {
         std::vector<std::string> kinds;
         std::vector<int> numbers;
@@ -89,26 +89,26 @@ const GachaPools& Seasoned() {
         }
         kinds.emplace_back("premium");
         numbers.push_back(40);
-        return BuildGachaPools(kinds, numbers);
+        return buildGachaPools(kinds, numbers);
     }();
     return pools;
 }
 
 const Offer kOffers[] = {
-    {"NormalClass", [] { return ClassDrawOdds(kNormalClassRates); },
-     [](GachaRandom& r) { return ClassGacha(r, kNormalClassRates, kNormalClassExtraCopies); }},
-    {"BusinessClass", [] { return ClassDrawOdds(kBusinessClassRates); },
-     [](GachaRandom& r) { return ClassGacha(r, kBusinessClassRates, kBusinessClassExtraCopies); }},
-    {"FirstClass", [] { return ClassDrawOdds(kFirstClassRates); },
-     [](GachaRandom& r) { return ClassGacha(r, kFirstClassRates, kFirstClassExtraCopies); }},
-    {"ScoutAndFree", [] { return SingleCardOdds(); },
-     [](GachaRandom& r) { return SingleCardGacha(r); }},
-    {"Combined1Starter", [] { return CombinedDrawOdds(Starter(), 1); },
-     [](GachaRandom& r) { return CombinedGacha(r, Starter(), 1, false); }},
-    {"Combined10Starter", [] { return CombinedDrawOdds(Starter(), 10); },
-     [](GachaRandom& r) { return CombinedGacha(r, Starter(), 10, false); }},
-    {"Combined10Seasoned", [] { return CombinedDrawOdds(Seasoned(), 10); },
-     [](GachaRandom& r) { return CombinedGacha(r, Seasoned(), 10, false); }},
+    {"NormalClass", [] { return classDrawOdds(kNormalClassRates); },
+     [](GachaRandom& r) { return classGacha(r, kNormalClassRates, kNormalClassExtraCopies); }},
+    {"BusinessClass", [] { return classDrawOdds(kBusinessClassRates); },
+     [](GachaRandom& r) { return classGacha(r, kBusinessClassRates, kBusinessClassExtraCopies); }},
+    {"FirstClass", [] { return classDrawOdds(kFirstClassRates); },
+     [](GachaRandom& r) { return classGacha(r, kFirstClassRates, kFirstClassExtraCopies); }},
+    {"ScoutAndFree", [] { return singleCardOdds(); },
+     [](GachaRandom& r) { return singleCardGacha(r); }},
+    {"Combined1Starter", [] { return combinedDrawOdds(starter(), 1); },
+     [](GachaRandom& r) { return CombinedGacha(r, starter(), 1, false); }},
+    {"Combined10Starter", [] { return combinedDrawOdds(starter(), 10); },
+     [](GachaRandom& r) { return CombinedGacha(r, starter(), 10, false); }},
+    {"Combined10Seasoned", [] { return combinedDrawOdds(seasoned(), 10); },
+     [](GachaRandom& r) { return CombinedGacha(r, seasoned(), 10, false); }},
 };
 
 class ManyDraws : public ::testing::TestWithParam<Offer> {};

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << catcorp::OddsPage(names);
+    file << catcorp::oddsPage(names);
     file.close();
     if (!file) {
         std::cerr << "oddsdoc: could not write " << out << "\n";

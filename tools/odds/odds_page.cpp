@@ -18,30 +18,30 @@ struct Column {
     DrawOdds odds;
 };
 
-std::string Percent(double p, int places) {
+std::string percent(double p, int places) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f %%", places, p * 100.0);
     return text;
 }
 
-std::vector<Column> Columns() {
-    const GachaPools starter = BuildGachaPools({"normal"}, {1});
+std::vector<Column> columns() {
+    const GachaPools starter = buildGachaPools({"normal"}, {1});
     return {
-        {"Normal class (7 cards)", ClassDrawOdds(kNormalClassRates)},
-        {"Business class (7 cards)", ClassDrawOdds(kBusinessClassRates)},
-        {"First class (7 cards)", ClassDrawOdds(kFirstClassRates)},
-        {"Scout / free draw (1 card)", SingleCardOdds()},
-        {"Combined, normal (1 card)*", CombinedDrawOdds(starter, 1)},
-        {"Combined, business (5 cards)*", CombinedDrawOdds(starter, 5)},
-        {"Combined, first (10 cards)*", CombinedDrawOdds(starter, 10)},
+        {"Normal class (7 cards)", classDrawOdds(kNormalClassRates)},
+        {"Business class (7 cards)", classDrawOdds(kBusinessClassRates)},
+        {"First class (7 cards)", classDrawOdds(kFirstClassRates)},
+        {"Scout / free draw (1 card)", singleCardOdds()},
+        {"Combined, normal (1 card)*", combinedDrawOdds(starter, 1)},
+        {"Combined, business (5 cards)*", combinedDrawOdds(starter, 5)},
+        {"Combined, first (10 cards)*", combinedDrawOdds(starter, 10)},
     };
 }
 
 }  // namespace
 
-std::string OddsPage(const Localization& names) {
+std::string oddsPage(const Localization& names) {
     constexpr std::array<std::string_view, 3> kinds{"normal", "rare", "premium"};
-    const std::vector<Column> columns = Columns();
+    const std::vector<Column> offers = columns();
     std::string page =
         "# Draw odds\n\n"
         "Written by `tools/odds` from the draw engine's own rolls (`cmake --build build "
@@ -53,19 +53,19 @@ std::string OddsPage(const Localization& names) {
         "The odds panel in the game shows the player's own.\n\n"
         "Premium 36, 37, 39 and 40 come only from the seasonal events.\n\n"
         "## By kind\n\n| Draw | Normal | Rare | Premium |\n|---|---:|---:|---:|\n";
-    for (const Column& c : columns) {
+    for (const Column& c : offers) {
         page += "| " + std::string(c.title);
         for (double p : c.odds.kind) {
-            page += " | " + Percent(p, 2);
+            page += " | " + percent(p, 2);
         }
         page += " |\n";
     }
     page += "\n## By cat\n\n| Cat | 이름 | Name |";
-    for (const Column& c : columns) {
+    for (const Column& c : offers) {
         page += " " + std::string(c.title) + " |";
     }
     page += "\n|---|---|---|";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    for (std::size_t i = 0; i < offers.size(); ++i) {
         page += "---:|";
     }
     page += "\n";
@@ -76,8 +76,8 @@ std::string OddsPage(const Localization& names) {
             page += "| " + std::string(kinds[k]) + " " + std::to_string(n) + " | " +
                     names.text(Language::Korean, key) + " | " + names.text(Language::English, key) +
                     " |";
-            for (const Column& c : columns) {
-                page += " " + Percent(c.odds.cat[k][static_cast<std::size_t>(n - 1)], 3) + " |";
+            for (const Column& c : offers) {
+                page += " " + percent(c.odds.cat[k][static_cast<std::size_t>(n - 1)], 3) + " |";
             }
             page += "\n";
         }

@@ -9,6 +9,6 @@ namespace catcorp {
 class Localization;
 
 // The page, with the cats named in Korean and English from `names`.
-std::string OddsPage(const Localization& names);
+std::string oddsPage(const Localization& names);
 
 }  // namespace catcorp
