@@ -174,10 +174,12 @@ TEST_F(ConstructionTest, ARestartOrAResumeContinuesTheCountdownAndItsPrice) {
     const double launching = static_cast<double>(clock.monotonicMs() - before) / 1000.0;
     GameManager& gm = run->gm;
     EXPECT_TRUE(gm.isConstrunction);
-    // Counted on from the moment the server's seconds arrived.
+    // Counted on from the moment the server's seconds arrived: about 1000 s left, neither the
+    // whole length again nor nothing. The server's start may trail the device's by the frames
+    // that ran while "startBuild" was on its way, and each side cuts to whole seconds.
     const auto shown = static_cast<double>(site->secondsShown());
-    EXPECT_LE(shown, 1001);
-    EXPECT_GE(shown, 1000 - launching - 1);
+    EXPECT_LE(shown, 1005);
+    EXPECT_GE(shown, 1000 - launching - 5);
     // The price follows the seconds left: 1000 s is 3 diamonds.
     EXPECT_EQ(site->ImmediateBuildComplete(), 3);
 
