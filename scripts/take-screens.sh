@@ -14,12 +14,14 @@ for script in assets/scripts/screens/*.txt; do
     rm -rf "$data"
   done
 done
-# The cat profile has no way in from the play screen yet: its own program opens it.
-for lang in ko en zh ja; do
-  data=$(mktemp -d)
-  "$BUILD/tools/catscreens/catcorp-cat-screens" --headless --size 720x1280 --lang "$lang" \
-    --data-dir "$data" --script assets/scripts/screens/cats/profile.txt \
-    --screenshots "docs/screens/$lang" >/dev/null
-  rm -rf "$data"
+# A new company owns only its starter: the book and the profile of a bigger one are taken by
+# their own program, which seeds a few cats.
+for script in assets/scripts/screens/cats/*.txt; do
+  for lang in ko en zh ja; do
+    data=$(mktemp -d)
+    "$BUILD/tools/catscreens/catcorp-cat-screens" --headless --size 720x1280 --lang "$lang" \
+      --data-dir "$data" --script "$script" --screenshots "docs/screens/$lang" >/dev/null
+    rm -rf "$data"
+  done
 done
 echo "take-screens: docs/screens/{ko,en,zh,ja} retaken"

@@ -131,6 +131,10 @@ void CollectionBook::buildPage(Node& panel, std::size_t k) {
         ui::MakeButton(*pageTabs_, std::string(kPageTabNodes[k]), {(k + 0.5f) / 3.0f, 0.5f},
                        {310, 100}, "inventory/book-sidetab-off", std::string(kTabKeys[k]),
                        [this, kind] { CollectionTabClick(kind); });
+    // The side tab's picture has its bookmark at the left end: the label keeps clear of it.
+    Node* label = tab.node().find("Label");
+    label->setSize({-80, 0});
+    label->setPosition(Vec2{20, 0});
     page.tab = &tab.node();
     page.tabFace = tab.node().get<Image>();
 
@@ -169,7 +173,7 @@ void CollectionBook::buildPage(Node& panel, std::size_t k) {
 
 void CollectionBook::buildInventory(Node& panel) {
     inventory_ = &ui::Place(panel, "InvenCatTabContent", {0.5f, 0.45f}, {1080, 1620});
-    Node& tabs = ui::Place(*inventory_, "KindTabs", {0.5f, 0.945f}, {1000, 100});
+    Node& tabs = ui::Place(*inventory_, "KindTabs", {0.5f, 0.93f}, {1000, 100});
     for (std::size_t k = 0; k < 3; ++k) {
         const std::string kind(kCatKinds[k].kind);
         invenTabFaces_[k] =
@@ -192,6 +196,8 @@ void CollectionBook::buildInventory(Node& panel) {
                                   "all-levelup-btn-off", "book_all_levelup",
                                   [this] { InvenCatAllLevelUp(); });
     allLevelUpFace_ = allLevelUp_->node().get<Image>();
+    // The button's picture has an arrow at either end: the label stays between them.
+    allLevelUp_->node().find("Label")->setSize({-220, 0});
 }
 
 void CollectionBook::buildCard(Node& row) {
@@ -225,10 +231,12 @@ void CollectionBook::buildCard(Node& row) {
     gauge.setBold(true);
     gauge.setWrap(false);
     gauge.setRaycastTarget(false);
-    Node& ready = ui::Place(row, "ReadyMark", {0.86f, 0.3f}, {190, 60});
-    ui::Picture(ui::Place(ready, "Dot", {0.08f, 0.5f}, {40, 40}), "Common/badge-dot")
+    // On a paper pill, as the working mark: the frame's dark foot is under it.
+    Node& ready = ui::Place(row, "ReadyMark", {0.87f, 0.36f}, {190, 60});
+    ui::Picture(ready, "Common/counter-bg").setRaycastTarget(false);
+    ui::Picture(ui::Place(ready, "Dot", {0.12f, 0.5f}, {36, 36}), "Common/badge-dot")
         .setRaycastTarget(false);
-    Text& r = ui::Label(ready, "Label", {0.58f, 0.5f}, {150, 56}, "book_ready", 28);
+    Text& r = ui::Label(ready, "Label", {0.58f, 0.5f}, {140, 56}, "book_ready", 28);
     r.setBold(true);
     r.setWrap(false);
     r.setAutoSize(16);

@@ -1,7 +1,8 @@
-// catcorp-cat-screens: the cat profile and its level-up dialog, for the screenshots of
-// docs/screens. Until the collection book lists the roster, nothing on the play screen leads
-// to a profile, so this shows the game's own panels over a small company and opens the profile
-// of its starter cat the way the book will (CatProfileOpen); the script does the rest.
+// catcorp-cat-screens: the collection book of a company with a few cats, and the cat profile
+// with its level-up dialog over it, for the screenshots of docs/screens. A new company owns
+// only its starter, so this shows the game's own panels over a small seeded company: it opens
+// the book as the menu does and the starter's profile as its card does; the scripts do the
+// rest.
 #include <memory>
 
 #include "cats/cat_level.h"
@@ -11,6 +12,7 @@
 #include "platform/app.h"
 #include "platform/engine.h"
 #include "platform/sdl/app_runner.h"
+#include "shell/button_click.h"
 #include "shell/game_screens.h"
 
 namespace {
@@ -28,8 +30,13 @@ CatScreens& Run() {
     return run;
 }
 
-CatData Cat(int id, const char* kind, int number, int level, int gauge) {
+CatData Cat(int id, const char* kind, int number, int level, int gauge, int floor = -1) {
     CatData cat;
+    if (floor > 0) {
+        cat.CatFloor = floor;
+        cat.CatPosition = 0;
+        cat.CatIsLocate = "true";
+    }
     cat.CatId = id;
     cat.CatKind = kind;
     cat.CatNumber = number;
@@ -49,10 +56,16 @@ void Build(Engine& engine, const AppOptions&) {
     run.login = std::make_unique<ServerLogin>(*run.gm, engine.loop());
     run.gm->ServerLoginScript = run.login.get();
     run.screens->Build(*run.gm, *run.login);
-    roster::Replace(*run.gm, {Cat(0, "normal", 1, 3, 14), Cat(1, "rare", 12, 2, 4),
-                              Cat(2, "premium", 7, 4, 10)});
-    run.gm->CatCount = 3;
+    // The starter and a rare and a premium cat ready to level up, one cat at work, and a few
+    // more of each kind, the special figures' normal 29 and rare 31 among them.
+    roster::Replace(
+        *run.gm,
+        {Cat(0, "normal", 1, 3, 14), Cat(1, "rare", 12, 2, 4), Cat(2, "premium", 7, 4, 10),
+         Cat(3, "normal", 2, 2, 3, 1), Cat(4, "normal", 5, 1, 6), Cat(5, "normal", 29, 1, 0),
+         Cat(6, "rare", 5, 1, 1), Cat(7, "rare", 31, 1, 0), Cat(8, "normal", 14, 1, 2)});
+    run.gm->CatCount = 9;
     run.gm->CoinAmount = 250000;
+    run.screens->buttons().CollectionEnter();
     CatProfileOpen(*run.gm, 0);
 }
 
