@@ -152,7 +152,7 @@ TEST_F(CollectionBookTest, ASeatedCatsCardShowsThatItWorks) {
     EXPECT_EQ(find(kCards + "Row1/Bg")->get<Image>()->color(), Color::rgb8(255, 255, 255));
 }
 
-TEST_F(CollectionBookTest, ACardOpensTheProfileAndTheBackKeyClosesItBeforeTheBook) {
+TEST_F(CollectionBookTest, ACardOrASlotOpensTheProfileAndTheBackKeyClosesItBeforeTheBook) {
     draw("rare", 5);
     inventory("InvenRareTab");
     play("tap-node " + kCards + "Row1\nwait 1s");
@@ -161,7 +161,14 @@ TEST_F(CollectionBookTest, ACardOpensTheProfileAndTheBackKeyClosesItBeforeTheBoo
     play("back\nwait 1s");
     EXPECT_FALSE(dialogs().isOpen("CatProfile"));
     EXPECT_TRUE(dialogs().isOpen("CollectionBook"));
-    play("back\nwait 1s");
+
+    // Its uncovered slot in the book opens the same profile.
+    play("tap-node " + kBook + "/CollectBtn\nwait 0.3s\ntap-node " + kBook +
+         "/PageTabs/RareTabBtn\nwait 0.3s\ntap-node " + kRareSlot5 + "/Button\nwait 1s");
+    ASSERT_TRUE(dialogs().isOpen("CatProfile"));
+    EXPECT_EQ(gm->ClickCatNo, 1);
+    play("back\nwait 1s\nback\nwait 1s");
+    EXPECT_FALSE(dialogs().isOpen("CatProfile"));
     EXPECT_FALSE(dialogs().isOpen("CollectionBook"));
 }
 
