@@ -14,8 +14,8 @@ for script in assets/scripts/screens/*.txt; do
     rm -rf "$data"
   done
 done
-# Screens a new company cannot reach yet (a cat's profile, a construction site): their own
-# program sets the company up for each script.
+# Screens a new company cannot reach yet (a bigger company's book, a cat's profile, a
+# construction site): their own program sets a company up for each script.
 for script in assets/scripts/screens/cats/*.txt; do
   for lang in ko en zh ja; do
     data=$(mktemp -d)

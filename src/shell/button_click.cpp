@@ -1,5 +1,7 @@
 #include "shell/button_click.h"
 
+#include "cats/cat_level.h"
+#include "cats/collection_book.h"
 #include "core/error_dialog.h"
 #include "core/game_manager.h"
 #include "economy/building_view.h"
@@ -141,6 +143,29 @@ void ButtonClick::MoveFoggyForestMap() {
 
 void ButtonClick::MoveSpaceMap() {
     MoveFromWorldMap(*ctx_, &AudioPlayer::SpaceBGMPlay, MovetoSpace);
+}
+
+void ButtonClick::CollectionEnter() {
+    GameManager& gm = ctx_->gm;
+    ctx_->dialogs.close(MenuDialog::kName);
+    CheckCatLevelUpCount(gm);
+    if (!ctx_->dialogs.open(CollectionBook::kName)) {
+        return;
+    }
+    gm.MainBGM->StoreBGMPlay();
+    gm.SoundEffectPlayer_->CollectionSound();
+}
+
+void ButtonClick::CollectionExit() {
+    ctx_->dialogs.close(kCatLevelUpModal);
+    ctx_->dialogs.close(kCatProfile);
+    if (!ctx_->dialogs.close(CollectionBook::kName)) {
+        return;
+    }
+    ctx_->gm.SoundEffectPlayer_->ClickClose();
+    if (auto* building = ctx_->dialogs.get<BuildingView>(BuildingView::kName)) {
+        building->ReturnScreen();
+    }
 }
 
 void ButtonClick::NextMapFailClose() {

@@ -41,6 +41,11 @@ class ButtonClick {
     void MoveSeaMap();
     void MoveFoggyForestMap();
     void MoveSpaceMap();
+    // The collection book, from the menu: the ready cats recounted, the cards and the pages as
+    // the roster stands, the store's music and the book's own sound.
+    void CollectionEnter();
+    // Back to the building on show, zoomed out, with its music.
+    void CollectionExit();
     // The locked-building dialog goes away.
     void NextMapFailClose();
     // The tutorial's pages of the world map, set by the tutorial when it is there to show them;

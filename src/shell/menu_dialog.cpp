@@ -23,9 +23,11 @@ void MenuDialog::build(Node& parent) {
         ui::Picture(ui::Place(t, "Icon", {0.5f, 0.6f}, {110, 110}), icon).setRaycastTarget(false);
         ui::Label(t, "Label", {0.5f, 0.08f}, {260, 56}, labelKey, 34).setBold(true);
     };
-    tile("SettingBtn", {0.3f, 0.52f}, "Common/icon-settings", "settings_title",
+    tile("SettingBtn", {0.18f, 0.52f}, "Common/icon-settings", "settings_title",
          [this] { ctx_.buttons.SettingClick(); });
-    tile("WorldMapBtn", {0.7f, 0.52f}, "Common/icon-worldmap", "worldmap_title",
+    tile("CollectionBtn", {0.5f, 0.52f}, "Common/icon-book", "book_title",
+         [this] { ctx_.buttons.CollectionEnter(); });
+    tile("WorldMapBtn", {0.82f, 0.52f}, "Common/icon-worldmap", "worldmap_title",
          [this] { ctx_.buttons.WorldMapBtnClick(); });
     ui::MakeButton(box, "CloseBtn", {0.5f, 0.14f}, {400, 130}, "Common/btn-bg01", "btn_close",
                    [this] { ctx_.buttons.MenuModalClose(); });

@@ -4,6 +4,7 @@
 #include "shell/panel_table.h"
 
 #include "cats/cat_profile_dialog.h"
+#include "cats/collection_book.h"
 #include "cats/seat_desks.h"
 #include "cats/seat_dialog.h"
 #include "core/debug_setting_panel.h"
@@ -53,6 +54,8 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<ImmediateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
     Add<Worldmap>(panels, context);
+    // The profile opens over the book.
+    Add<CollectionBook>(panels, context);
     Add<CatProfileDialog>(panels, context);
     Add<CatLevelUpDialog>(panels, context);
     Add<SeatDialog>(panels, context);

@@ -1,7 +1,8 @@
 // catcorp-cat-screens: screens of a company further along than a new one, for the screenshots
-// of docs/screens: the game's own panels over a small company set up for the script it plays.
-// "profile" opens the starter's profile the way the collection book will (CatProfileOpen);
-// "construction" levels a company of six cats from 2 to 3, so that its site counts down.
+// of docs/screens: the game's own panels over a small seeded company set up for the script it
+// plays. "construction" levels a company of six cats from 2 to 3, so that its site counts
+// down; the others open the collection book as the menu does and the starter's profile as its
+// card does, and the scripts do the rest.
 #include <memory>
 
 #include "cats/cat_level.h"
@@ -15,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/sdl/app_runner.h"
+#include "shell/button_click.h"
 #include "shell/dialog_stack.h"
 #include "shell/game_screens.h"
 
@@ -33,8 +35,13 @@ CatScreens& Run() {
     return run;
 }
 
-CatData Cat(int id, const char* kind, int number, int level, int gauge) {
+CatData Cat(int id, const char* kind, int number, int level, int gauge, int floor = -1) {
     CatData cat;
+    if (floor > 0) {
+        cat.CatFloor = floor;
+        cat.CatPosition = 0;
+        cat.CatIsLocate = "true";
+    }
     cat.CatId = id;
     cat.CatKind = kind;
     cat.CatNumber = number;
@@ -81,10 +88,16 @@ void Build(Engine& engine, const AppOptions& options) {
         StartConstruction(run);
         return;
     }
-    roster::Replace(*run.gm, {Cat(0, "normal", 1, 3, 14), Cat(1, "rare", 12, 2, 4),
-                              Cat(2, "premium", 7, 4, 10)});
-    run.gm->CatCount = 3;
+    // The starter and a rare and a premium cat ready to level up, one cat at work, and a few
+    // more of each kind, the special figures' normal 29 and rare 31 among them.
+    roster::Replace(
+        *run.gm,
+        {Cat(0, "normal", 1, 3, 14), Cat(1, "rare", 12, 2, 4), Cat(2, "premium", 7, 4, 10),
+         Cat(3, "normal", 2, 2, 3, 1), Cat(4, "normal", 5, 1, 6), Cat(5, "normal", 29, 1, 0),
+         Cat(6, "rare", 5, 1, 1), Cat(7, "rare", 31, 1, 0), Cat(8, "normal", 14, 1, 2)});
+    run.gm->CatCount = 9;
     run.gm->CoinAmount = 250000;
+    run.screens->buttons().CollectionEnter();
     CatProfileOpen(*run.gm, 0);
 }
 

@@ -10,6 +10,9 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
+    // The collection book waits while a profile is over it: the profile's own line, next,
+    // closes that first.
+    "CollectionBook",
     // The cat profile closes its level-up dialog first, then itself.
     "CatProfile",
     // The locked-building dialog goes with the world map under it.
