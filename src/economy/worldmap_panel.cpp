@@ -42,10 +42,10 @@ void Worldmap::build(Node& parent) {
     ui::MakeButton(panel, "BackBtn", {0.09f, 0.955f}, {120, 120}, "Common/btn-back", "",
                    [this] { ctx_.buttons.WorldMapClose(); });
     for (std::size_t i = 0; i < std::size(kWorldmapButtons); ++i) {
-        const WorldmapButton& spec = kWorldmapButtons[i];
+        const WorldmapButton& place = kWorldmapButtons[i];
         Entry& e = entries_[i];
-        const std::string where(spec.where);
-        e.button = &ui::MakeButton(panel, std::string(spec.node), spec.anchor, kButtonSize,
+        const std::string where(place.where);
+        e.button = &ui::MakeButton(panel, std::string(place.node), place.anchor, kButtonSize,
                                    "Worldmap/btn-" + where, "", [this, i] { press(i); });
         Node& node = e.button->node();
         e.picture = node.get<Image>();
@@ -53,16 +53,16 @@ void Worldmap::build(Node& parent) {
         Node& plate = ui::Place(node, "NamePlate", {0.5f, 0.04f}, {300, 76});
         ui::Picture(plate, "Common/counter-bg").setRaycastTarget(false);
         Text& name =
-            ui::Label(plate, "Name", {0.5f, 0.5f}, {280, 70}, std::string(spec.nameKey), 38);
+            ui::Label(plate, "Name", {0.5f, 0.5f}, {280, 70}, std::string(place.nameKey), 38);
         name.setBold(true);
         name.setWrap(false);
         name.setAutoSize(24);
         e.lock = &ui::Place(node, "Lock", {0.5f, 0.55f}, {100, 100});
         ui::Picture(*e.lock, "Worldmap/lock").setRaycastTarget(false);
         e.lights = &ui::Place(node, "Lights", {0.5f, 0.5f}, kButtonSize);
-        for (int k = 0; k < spec.decorations; ++k) {
+        for (int k = 0; k < place.decorations; ++k) {
             // Spread over the top of the picture, as lights coming on around the building.
-            const float t = spec.decorations == 1 ? 0.5f : k / float(spec.decorations - 1);
+            const float t = place.decorations == 1 ? 0.5f : k / float(place.decorations - 1);
             const float x = 0.12f + 0.76f * t;
             const float y = 0.86f - 0.12f * std::sin(t * 3.14159f);
             Node& light = ui::Place(*e.lights, "Light" + std::to_string(k + 1), {x, y}, {48, 48});
@@ -93,20 +93,20 @@ bool Worldmap::unlocked(std::string_view where) const {
 }
 
 void Worldmap::press(std::size_t index) {
-    const WorldmapButton& spec = kWorldmapButtons[index];
+    const WorldmapButton& place = kWorldmapButtons[index];
     if (!entries_[index].open) {
         ctx_.gm.SoundEffectPlayer_->ClickOPen();
-        ctx_.dialogs.showMessage(NextMapFailDialog(BuildingAt(spec.where).unlockLevel));
+        ctx_.dialogs.showMessage(NextMapFailDialog(BuildingAt(place.where).unlockLevel));
         return;
     }
     ButtonClick& b = ctx_.buttons;
-    if (spec.where == "main") {
+    if (place.where == "main") {
         b.MoveMainMap();
-    } else if (spec.where == "jungle") {
+    } else if (place.where == "jungle") {
         b.MoveJungleMap();
-    } else if (spec.where == "sea") {
+    } else if (place.where == "sea") {
         b.MoveSeaMap();
-    } else if (spec.where == "forest") {
+    } else if (place.where == "forest") {
         b.MoveFoggyForestMap();
     } else {
         b.MoveSpaceMap();
