@@ -1,6 +1,7 @@
 #include "platform/sdl/svg_raster.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -189,6 +190,39 @@ bool svgNaturalSize(std::string_view svg, double& width, double& height) {
     return false;
 }
 
+namespace {
+
+// Rasterises the drawing with its root tag's size taken away and rewritten by `edit`, which is
+// given the tag (without a self-closing slash) and the drawing's own size. A drawing whose size
+// or root cannot be read is rasterised as it is, so that its own fault is reported.
+ImageResult rasterizeWithRootTag(
+    std::string_view svg, int width, int height,
+    const std::function<void(std::string& tag, double naturalW, double naturalH)>& edit) {
+    double w = 0, h = 0;
+    std::size_t start = 0, end = 0;
+    if (!svgNaturalSize(svg, w, h) || !rootTag(svg, start, end)) {
+        return rasterizeSvgText(svg, width, height);
+    }
+    std::string tag(svg.substr(start, end - start));
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) {
+        tag.pop_back();
+    }
+    removeAttribute(tag, "width");
+    removeAttribute(tag, "height");
+    removeAttribute(tag, "preserveAspectRatio");
+    edit(tag, w, h);
+    if (selfClosing) {
+        tag += '/';
+    }
+    std::string text(svg.substr(0, start));
+    text += tag;
+    text += svg.substr(end);
+    return rasterizeSvgText(text, 0, 0);
+}
+
+}  // namespace
+
 ImageResult rasterizeSvgTextStretched(std::string_view svg, int width, int height) {
     if (width <= 0 || height <= 0) {
         return {{},
@@ -198,35 +232,17 @@ ImageResult rasterizeSvgTextStretched(std::string_view svg, int width, int heigh
     if (std::string e = checkSize(width, height); !e.empty()) {
         return {{}, e};
     }
-    double w = 0, h = 0;
-    std::size_t start = 0, end = 0;
-    if (!svgNaturalSize(svg, w, h) || !rootTag(svg, start, end)) {
-        return rasterizeSvgText(svg, width, height);  // reports the drawing's own fault
-    }
     // The drawing's own coordinates become the viewBox, spread over the new size without
     // keeping the aspect.
-    std::string tag(svg.substr(start, end - start));
-    const bool selfClosing = !tag.empty() && tag.back() == '/';
-    if (selfClosing) {
-        tag.pop_back();
-    }
-    std::string_view box;
-    const bool hasBox = attribute(tag, "viewBox", box);
-    removeAttribute(tag, "width");
-    removeAttribute(tag, "height");
-    removeAttribute(tag, "preserveAspectRatio");
-    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-           "\" preserveAspectRatio=\"none\"";
-    if (!hasBox) {
-        tag += " viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"";
-    }
-    if (selfClosing) {
-        tag += '/';
-    }
-    std::string text(svg.substr(0, start));
-    text += tag;
-    text += svg.substr(end);
-    return rasterizeSvgText(text, 0, 0);
+    return rasterizeWithRootTag(svg, width, height, [&](std::string& tag, double w, double h) {
+        std::string_view box;
+        const bool hasBox = attribute(tag, "viewBox", box);
+        tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+               "\" preserveAspectRatio=\"none\"";
+        if (!hasBox) {
+            tag += " viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"";
+        }
+    });
 }
 
 ImageResult rasterizeSvgTextPart(std::string_view svg, int fullWidth, int fullHeight, int x, int y,
@@ -241,50 +257,32 @@ ImageResult rasterizeSvgTextPart(std::string_view svg, int fullWidth, int fullHe
     if (std::string e = checkSize(width, height); !e.empty()) {
         return {{}, e};
     }
-    double w = 0, h = 0;
-    std::size_t start = 0, end = 0;
-    if (!svgNaturalSize(svg, w, h) || !rootTag(svg, start, end)) {
-        return rasterizeSvgText(svg, width, height);  // reports the drawing's own fault
-    }
-    std::string tag(svg.substr(start, end - start));
-    const bool selfClosing = !tag.empty() && tag.back() == '/';
-    if (selfClosing) {
-        tag.pop_back();
-    }
-    // The drawing's coordinates of the part: a window into its viewBox.
-    double bx = 0, by = 0, bw = w, bh = h;
-    std::string_view box;
-    if (attribute(tag, "viewBox", box)) {
-        std::string b(box);
-        std::replace(b.begin(), b.end(), ',', ' ');
-        std::istringstream in(b);
-        double vx = 0, vy = 0, vw = 0, vh = 0;
-        if (in >> vx >> vy >> vw >> vh && vw > 0 && vh > 0) {
-            bx = vx;
-            by = vy;
-            bw = vw;
-            bh = vh;
+    return rasterizeWithRootTag(svg, width, height, [&](std::string& tag, double w, double h) {
+        // The drawing's coordinates of the part: a window into its viewBox.
+        double bx = 0, by = 0, bw = w, bh = h;
+        std::string_view box;
+        if (attribute(tag, "viewBox", box)) {
+            std::string b(box);
+            std::replace(b.begin(), b.end(), ',', ' ');
+            std::istringstream in(b);
+            double vx = 0, vy = 0, vw = 0, vh = 0;
+            if (in >> vx >> vy >> vw >> vh && vw > 0 && vh > 0) {
+                bx = vx;
+                by = vy;
+                bw = vw;
+                bh = vh;
+            }
         }
-    }
-    const double sx = bw / fullWidth;
-    const double sy = bh / fullHeight;
-    removeAttribute(tag, "viewBox");
-    removeAttribute(tag, "width");
-    removeAttribute(tag, "height");
-    removeAttribute(tag, "preserveAspectRatio");
-    std::ostringstream part;
-    part.precision(10);
-    part << " width=\"" << width << "\" height=\"" << height << "\" viewBox=\"" << bx + x * sx
-         << ' ' << by + y * sy << ' ' << width * sx << ' ' << height * sy
-         << "\" preserveAspectRatio=\"none\"";
-    tag += part.str();
-    if (selfClosing) {
-        tag += '/';
-    }
-    std::string text(svg.substr(0, start));
-    text += tag;
-    text += svg.substr(end);
-    return rasterizeSvgText(text, 0, 0);
+        const double sx = bw / fullWidth;
+        const double sy = bh / fullHeight;
+        removeAttribute(tag, "viewBox");
+        std::ostringstream part;
+        part.precision(10);
+        part << " width=\"" << width << "\" height=\"" << height << "\" viewBox=\"" << bx + x * sx
+             << ' ' << by + y * sy << ' ' << width * sx << ' ' << height * sy
+             << "\" preserveAspectRatio=\"none\"";
+        tag += part.str();
+    });
 }
 
 ImageResult loadImageFile(const std::string& path) {
