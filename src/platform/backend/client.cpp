@@ -298,16 +298,17 @@ void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
         {"POST", "/v1/userdata", wire::writeBody(job.key, job.text, job.seq), ticket});
     auto outcome = wire::decodeWrite(response, job.key);
     WriteQueue::Settled settled;
-    // Whether the journal may let the text go: the server holds it (or a newer one), or
-    // refused it for good.
-    bool settledForGood = false;
+    // The journal lets an acknowledged text go before the queue does, so that once no save is
+    // pending none waits in the data folder either.
+    if (journal_ && std::holds_alternative<WriteResult>(outcome)) {
+        journal_->settle(job.playerId, job.key, job.seq);
+    }
     {
         std::lock_guard lock(mutex_);
         const auto now = Steady::now();
         if (auto* result = std::get_if<WriteResult>(&outcome)) {
             settled = writes_.succeeded(job.key, *result, now);
             writesOffline_ = false;
-            settledForGood = true;
         } else {
             Error error = std::get<Error>(outcome);
             if (error.status == 401 && session_ && session_->ticket == ticket) {
@@ -331,18 +332,16 @@ void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
             writesOffline_ = retry && wire::retryable(error);
             // A save cut off by the quit or by a change of player waits in the journal for
             // its player's next sign-in; one the server refused would be refused again.
-            settledForGood = !retry && !wire::retryable(error) && error.status != 401 &&
-                             error.code != "shutdown" && error.code != "logged_out";
+            const bool settledForGood = !retry && !wire::retryable(error) && error.status != 401 &&
+                                        error.code != "shutdown" && error.code != "logged_out";
             if (settledForGood && journal_) {
                 logWarning(kLog, "save of " + job.key +
                                      " refused by the server; not kept for "
                                      "the next start");
+                journal_->settle(job.playerId, job.key, job.seq);
             }
             settled = writes_.failed(job.key, error, retry, now);
         }
-    }
-    if (settledForGood && journal_) {
-        journal_->settle(job.playerId, job.key, job.seq);
     }
     post(std::move(settled));
     wake_.notify_all();
