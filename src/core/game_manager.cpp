@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <memory>
+#include <random>
 
 #include "cats/roster.h"
 #include "core/account_fields.h"
@@ -9,6 +10,7 @@
 #include "core/preference_keys.h"
 #include "core/quit_stamp.h"
 #include "core/server_login.h"
+#include "gacha/gacha_offers.h"
 #include "platform/audio.h"
 #include "platform/backend_client.h"
 #include "platform/clock.h"
@@ -31,7 +33,9 @@ constexpr int kEffectChannel3 = 2;
 GameManager::GameManager(GameServices services)
     : services_(std::move(services)),
       view_(services_.view != nullptr ? services_.view : &noScreens_),
-      alive_(std::make_shared<bool>(true)) {
+      alive_(std::make_shared<bool>(true)),
+      ownRandom_(std::random_device{}()),
+      gacha_(std::make_unique<GachaOffers>(*this)) {
     account::SetNewCompanyValues(*this);
     MainBGM = std::make_unique<AudioPlayer>(services_.audio);
     SoundEffectPlayer_ =

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class AudioOutput;
 class AudioPlayer;
 class Clock;
 class MainLoop;
+class GachaOffers;
 class ServerLogin;
 class SoundEffectPlayer;
 namespace backend {
@@ -51,6 +53,9 @@ struct GameServices {
     // output the music and effect players are quiet.
     AudioOutput* audio = nullptr;
     MainLoop* loop = nullptr;
+    // The dice of the draws: the engine's generator, seeded by --seed. Without one the game
+    // keeps its own, seeded from the device.
+    std::mt19937_64* random = nullptr;
 };
 
 // The language a first launch starts in (LanguageNumebr: 0 Korean, 1 English, 2 Chinese,
@@ -214,6 +219,22 @@ class GameManager {
     std::vector<int> HaveNormalCat, HaveRareCat, HavePreCat, NewNormalCat, NewRareCat, NewPreCat;
     // The number a draw picked, read by GachaGoGo (cats/cat_recruit.h).
     int PickedCatNo = 0;
+
+    // --- The draw offers (gacha/gacha_offers.h) ---
+    // The class prices' texts in the number format; the prices themselves (NormalClassMoney,
+    // ...) are among the tuning values below, recomputed by GachaPriceCalculate.
+    std::string NormalClassPriceTxt, BusinessClassPriceTxt, FirstClassPriceTxt;
+    // The draws a run still has to make, 0 when no run is going (not saved).
+    int ConsecutiveNormalGachaCount = 0;
+    int ConsecutiveBusinessGachaCount = 0;
+    int ConsecutiveFirstGachaCount = 0;
+    int ConsecutiveNormalCombinedGachaCount = 0;
+    int ConsecutiveBusinessCombinedGachaCount = 0;
+    int ConsecutiveFirstCombinedGachaCount = 0;
+    // The scout gauge's value, 0 to 10; full at 10.
+    int TodayCatSlider = 0;
+    // The cats of the three kinds together, set by the single-card offers.
+    int AllCatNumber = 0;
     // The display-name keys of every character by kind, entry number - 1; their lengths are
     // the number of characters of each kind.
     std::vector<std::string> NormalCatName = CatNameKeys("normal");
@@ -381,6 +402,10 @@ class GameManager {
     void GameEnd();
 
     GameServices& services() { return services_; }
+    // The draws' dice (GameServices::random, or the game's own).
+    std::mt19937_64& random() { return services_.random ? *services_.random : ownRandom_; }
+    // Every draw offer: prices, tickets, runs, the scout gauge, the free timed draw.
+    GachaOffers& gacha() { return *gacha_; }
     GameView& view() { return *view_; }
     // What happened, for whoever listens (the top bar, the goals, the badges).
     EventBus& events() { return events_; }
@@ -401,6 +426,8 @@ class GameManager {
     bool startDataInitDone_ = false;
     TrustedTime trustedTime_;
     EventBus::Subscription musicOnPlayScreen_;
+    std::mt19937_64 ownRandom_;
+    std::unique_ptr<GachaOffers> gacha_;
 };
 
 }  // namespace catcorp

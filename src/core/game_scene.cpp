@@ -151,6 +151,7 @@ class GameSceneHost final : public Component {
         services.accountSignIn = signIn_.get();
         services.audio = &engine_.audio();
         services.loop = &engine_.loop();
+        services.random = &engine_.random();
         DeviceInfo& device = engine_.device();
         services.device = DeviceFacts{device.deviceId(), device.operatingSystem(), device.model(),
                                       device.systemLanguage(), DeviceInfo::appVersion()};
