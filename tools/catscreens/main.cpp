@@ -1,8 +1,9 @@
 // catcorp-cat-screens: screens of a company further along than a new one, for the screenshots
 // of docs/screens: the game's own panels over a small seeded company set up for the script it
 // plays. "construction" levels a company of six cats from 2 to 3, so that its site counts
-// down; the others open the collection book as the menu does and the starter's profile as its
-// card does, and the scripts do the rest.
+// down; "worldmap" is a company of level 24, which has every building open; the others open the
+// collection book as the menu does and the starter's profile as its card does, and the scripts do
+// the rest.
 #include <memory>
 
 #include "cats/cat_level.h"
@@ -86,6 +87,12 @@ void Build(Engine& engine, const AppOptions& options) {
     run.screens->Build(*run.gm, *run.login);
     if (options.script.stem() == "construction") {
         StartConstruction(run);
+        return;
+    }
+    if (options.script.stem() == "worldmap") {
+        run.gm->CompanyLevel = 24;
+        run.gm->events().emit(AccountLoaded{});
+        run.screens->dialogs().show("PlayScreen");
         return;
     }
     // The starter and a rare and a premium cat ready to level up, one cat at work, and a few
