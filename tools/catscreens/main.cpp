@@ -104,6 +104,8 @@ void Build(Engine& engine, const AppOptions& options) {
          Cat(6, "rare", 5, 1, 1), Cat(7, "rare", 31, 1, 0), Cat(8, "normal", 14, 1, 2)});
     run.gm->CatCount = 9;
     run.gm->CoinAmount = 250000;
+    // A few store items for the book's items tab; the one used up stays off the list.
+    run.gm->ItemLoad({{4, 3}, {1, 2}, {6, 10}, {2, 0}, {5, 1}});
     run.screens->buttons().CollectionEnter();
     CatProfileOpen(*run.gm, 0);
 }
