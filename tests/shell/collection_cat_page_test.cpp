@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,19 +113,19 @@ TEST_F(CollectionCatPageTest, ARareCatHoldsItsPropWhereItsOwnPlaceSays) {
 }
 
 TEST_F(CollectionCatPageTest, TheDescriptionIsInThePlayersLanguage) {
-    const std::pair<Language, const char*> cases[] = {
-        {Language::Korean, "판다가 아니에요"},
-        {Language::English, "Not a panda"},
-        {Language::Chinese, "不是熊猫"},
-        {Language::Japanese, "パンダではありません"},
-    };
+    const std::string key = "catRelation_normal_item29";
     openPage("NormalTabBtn", "NormalTabContent/CollectionNormalCats", 29);
-    for (const auto& [language, start] : cases) {
+    std::set<std::string> seen;
+    for (Language language :
+         {Language::Korean, Language::English, Language::Chinese, Language::Japanese}) {
         engine->localization().setLanguage(language);
         engine->frame(kFrame);
-        EXPECT_EQ(text(kPage + "/Box/CollectionCatDetail").rfind(start, 0), 0u)
-            << text(kPage + "/Box/CollectionCatDetail");
+        const std::string shown = text(kPage + "/Box/CollectionCatDetail");
+        EXPECT_EQ(shown, engine->localization().text(key));
+        EXPECT_NE(shown, key) << "a text of its own in every language";
+        seen.insert(shown);
     }
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(CollectionCatPageTest, TheBackKeyClosesThePageBeforeTheBook) {
