@@ -12,9 +12,11 @@
 #include "cats/cat_recruit.h"
 #include "cats/catalogue.h"
 #include "cats/collection_cat_page.h"
+#include "cats/tables/cat_kinds.h"
 #include "platform/localization.h"
 #include "platform/scene/image.h"
 #include "shell_fixture.h"
+#include "table_check.h"
 
 namespace catcorp::testing {
 namespace {
@@ -186,6 +188,23 @@ TEST_F(CollectionCatPageTest, TheItemsTabListsTheItemsHeldOrSaysThereAreNone) {
     play("tap-node " + kBook + "/InvenTabs/CatTabBtn\nwait 0.3s");
     EXPECT_TRUE(visible(kBook + "/InvenCatTabContent/CatList"));
     EXPECT_FALSE(visible(kItems + "ItemList"));
+}
+
+TEST(CollectionCatPages, EveryCatHasItsDescriptionInFourLanguagesAndItsBookFigure) {
+    std::vector<std::string> keys, sprites;
+    for (const CatKindInfo& kind : kCatKinds) {
+        for (int n = 1; n <= kind.count; ++n) {
+            keys.push_back("catRelation_" + std::string(kind.kind) + "_item" + std::to_string(n));
+            sprites.push_back(BookFigureRoute(std::string(kind.kind), n));
+        }
+    }
+    for (int item = 1; item <= 6; ++item) {
+        keys.push_back("book_item_" + std::to_string(item));
+        sprites.push_back("item/big-item(" + std::to_string(item) + ")");
+    }
+    keys.insert(keys.end(),
+                {"book_tab_cats", "book_tab_items", "book_items_empty", "book_item_count"});
+    ExpectLocalisedAndDrawn(keys, sprites);
 }
 
 }  // namespace
