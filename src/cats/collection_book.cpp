@@ -310,6 +310,7 @@ void CollectionBook::refresh() {
     refreshPages();
     refreshInventory();
     items_.refresh();
+    showMode();
 }
 
 void CollectionBook::refreshPages() {
@@ -345,8 +346,10 @@ void CollectionBook::AllLevelUpActivate(bool on) {
 void CollectionBook::showMode() {
     invenBtnFace_->setResource(isInven ? "inventory/menu-on" : "inventory/menu-off");
     collectBtnFace_->setResource(isInven ? "inventory/menu-off" : "inventory/menu-on");
-    pageTabs_->setActive(!isInven && tabGroupsShown_);
-    invenTabs_->setActive(isInven && tabGroupsShown_);
+    // Asked of the dialog stack, so that a page closed any way gives the tabs back.
+    const bool tabGroups = !ctx_.dialogs.isOpen(CollectionCatPage::kName);
+    pageTabs_->setActive(!isInven && tabGroups);
+    invenTabs_->setActive(isInven && tabGroups);
     sideTabFaces_[0]->setResource(isItemTab ? "inventory/book-sidetab-off"
                                             : "inventory/book-sidetab-on");
     sideTabFaces_[1]->setResource(isItemTab ? "inventory/book-sidetab-on"
@@ -411,8 +414,7 @@ void CollectionBook::CollectionItemTabClick() {
     items_.refresh();
 }
 
-void CollectionBook::ShowTabGroups(bool shown) {
-    tabGroupsShown_ = shown;
+void CollectionBook::RefreshTabGroups() {
     showMode();
 }
 

@@ -47,8 +47,9 @@ class CollectionBook final : public Panel {
     // Inventory mode's side tabs: the cats' cards or the items held.
     void CollectionCatTabClick();
     void CollectionItemTabClick();
-    // The tab groups of both modes, hidden while a cat's page is over the book.
-    void ShowTabGroups(bool shown);
+    // The tab groups of both modes, hidden while a cat's page is over the book: called by the
+    // page when it opens and closes.
+    void RefreshTabGroups();
     // The all-level-up button: every ready cat rises (AllCatLevelUp).
     void InvenCatAllLevelUp();
 
@@ -90,7 +91,6 @@ class CollectionBook final : public Panel {
     Node* pageTabs_ = nullptr;
     Node* invenTabs_ = nullptr;
     std::array<Image*, 2> sideTabFaces_{};
-    bool tabGroupsShown_ = true;
     CollectionItemList items_;
     Node* inventory_ = nullptr;
     std::array<Image*, 3> invenTabFaces_{};

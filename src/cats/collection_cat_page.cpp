@@ -173,7 +173,7 @@ bool CollectionCatPage::CommonCollectionCatClick(const std::string& kindNo) {
         return false;
     }
     if (auto* book = ctx_.dialogs.get<CollectionBook>(CollectionBook::kName)) {
-        book->ShowTabGroups(false);
+        book->RefreshTabGroups();
     }
     return true;
 }
@@ -185,7 +185,7 @@ void CollectionCatPage::CollectionModalClose() {
     normalException_->setActive(false);
     rareException_->setActive(false);
     if (auto* book = ctx_.dialogs.get<CollectionBook>(CollectionBook::kName)) {
-        book->ShowTabGroups(true);
+        book->RefreshTabGroups();
     }
 }
 
