@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "cats/tables/cat_kinds.h"
+#include "core/error_dialog.h"
 #include "core/game_manager.h"
 #include "core/server_time.h"
 #include "gacha/draw_roster.h"
@@ -120,6 +121,16 @@ int allCatNumber() {
     return all;
 }
 
+// A draw the game could not make: the player is told, and that nothing was taken.
+GachaOutcome drawFailed(GameManager& gm, const std::string& why) {
+    logError(kLog, why + "; nothing paid");
+    Message message = ErrorDialog("");
+    message.bodyText.clear();
+    message.bodyKey = "gacha_draw_failed";
+    gm.view().ShowMessage(message);
+    return GachaOutcome::Failed;
+}
+
 int addTickets(int tickets, int amount) {
     const long long sum = static_cast<long long>(tickets) + amount;
     return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
@@ -217,13 +228,11 @@ void GachaOffers::refreshScoutGauge(bool classDraw) {
 GachaOutcome GachaOffers::deliver(GachaDraw draw, const Settle& settle, const GachaCounted& counted,
                                   int runBadge, bool fillCard) {
     if (draw.cards.empty()) {
-        logError(kLog, "a draw came out without cards; nothing paid");
-        return GachaOutcome::Failed;
+        return drawFailed(gm_, "a draw came out without cards");
     }
     const std::string today = FormatDateTime(gm_.Now()).substr(0, 10);
     if (!addDrawnCards(gm_, draw, today)) {
-        logError(kLog, "a draw's cats could not join the company; nothing paid");
-        return GachaOutcome::Failed;
+        return drawFailed(gm_, "a draw's cats could not join the company");
     }
     settle();
     gm_.SetUserData();
@@ -436,8 +445,7 @@ GachaOutcome GachaOffers::SingleKindGacha(std::string_view which) {
     } else if (which == "premium" || which == "normal") {
         kind = which;
     } else {
-        logError(kLog, "no single-kind draw \"" + std::string(which) + "\"");
-        return GachaOutcome::Failed;
+        return drawFailed(gm_, "no single-kind draw \"" + std::string(which) + "\"");
     }
     ClearRuns();
     gm_.AllCatNumber = allCatNumber();

@@ -12,8 +12,10 @@
 
 #include "../support/quiet_backend.h"
 #include "cats/roster.h"
+#include "cats/tables/cat_kinds.h"
 #include "core/all_data.h"
 #include "core/cat_data.h"
+#include "core/error_dialog.h"
 #include "core_fixture.h"
 #include "economy/collection.h"
 #include "economy/shortage_dialogs.h"
@@ -207,7 +209,18 @@ TEST(GachaOffers, AShortageOrAnOfferNotReadyChangesNothing) {
          [](GachaOffers& o) { return o.SingleKindGacha("rare_dia"); },
          GachaOutcome::NotEnoughDiamonds, kShortDiaModal},
         {"an older draw the store does not have", [](GameManager&) {},
-         [](GachaOffers& o) { return o.SingleKindGacha("rare"); }, GachaOutcome::Failed, ""},
+         [](GachaOffers& o) { return o.SingleKindGacha("rare"); }, GachaOutcome::Failed,
+         kErrorModal},
+        {"owned cats missing from the roster: no card can join",
+         [](GameManager& g) {
+             for (const CatKindInfo& kind : kCatKinds) {
+                 for (int n = 2; n <= kind.count; ++n) {
+                     g.Inven.push_back(std::string(kind.kind) + "-" + std::to_string(n));
+                 }
+             }
+         },
+         [](GachaOffers& o) { return o.ClassGacha(GachaClass::Business); }, GachaOutcome::Failed,
+         kErrorModal},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -222,6 +235,9 @@ TEST(GachaOffers, AShortageOrAnOfferNotReadyChangesNothing) {
             ASSERT_EQ(c.view.messages.count(k.dialog), 1U);
             if (k.outcome == GachaOutcome::NotEnoughDiamonds) {
                 EXPECT_EQ(c.view.messages[k.dialog].bodyKey, "short_dia_shop");
+            }
+            if (k.outcome == GachaOutcome::Failed) {
+                EXPECT_EQ(c.view.messages[k.dialog].bodyKey, "gacha_draw_failed");
             }
         } else {
             EXPECT_TRUE(c.view.messages.empty());
