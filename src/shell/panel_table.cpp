@@ -23,6 +23,8 @@
 #include "economy/map_cover.h"
 #include "economy/reward_animation.h"
 #include "economy/worldmap_panel.h"
+#include "gacha/gacha_card_panel.h"
+#include "gacha/picked_cat_dialog.h"
 #include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
@@ -62,6 +64,9 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<CatProfileDialog>(panels, context);
     Add<CatLevelUpDialog>(panels, context);
     Add<SeatDialog>(panels, context);
+    // A draw's cards, over the store and its draw dialogs.
+    Add<GachaCardPanel>(panels, context);
+    Add<PickedCatDialog>(panels, context);
     Add<RewardAnimation>(panels, context);
     // Over everything of play while a building's map loads.
     Add<CatLoadingPanel>(panels, context);

@@ -10,6 +10,10 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
+    // A draw's cards first: still face down they all turn, turned they close. What lies under
+    // them (the store) leaves while they are open.
+    "GachaCardPanel",
+    "PickedCatModal",
     // The collection book waits while a profile is over it: the profile's own line, next,
     // closes that first.
     "CollectionBook",
