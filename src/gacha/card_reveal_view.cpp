@@ -48,7 +48,7 @@ void CardRevealView::build(Node& parent, const std::string& name, std::function<
     backdrop_ =
         &Layer(*slot_, "Backdrop", {0.5f, 0.5f}, {340, 460}, "gacha-result/slot-backdrop").node();
     premiumEffect_ =
-        &Layer(*slot_, "PremiumEffect", {0.5f, 0.5f}, {400, 520}, "gacha-result/premium-effect")
+        &Layer(*slot_, "PremiumEffect", {0.5f, 0.5f}, {440, 572}, "gacha-result/premium-effect")
              .node();
 
     card_ = &ui::Place(*slot_, "Card", {0.5f, 0.5f}, kCardSize);
@@ -175,7 +175,9 @@ void CardRevealView::startTurn(const CardReveal& reveal, std::size_t slot, Tween
     tweens.killAll(*card_);
     const RevealCard& card = reveal.card(slot);
     if (card.card_kind == "premium" && card.atGunTime >= kPremiumTurnSeconds) {
-        // Its own tap: the glow comes up behind it and it shakes before it turns.
+        // Its own tap: the glow comes up behind it, over its neighbours, and it shakes before
+        // it turns.
+        slot_->setAsLastSibling();
         backdrop_->setActive(true);
         premiumEffect_->setActive(true);
         premiumEffect_->setRotation(0.0f);
@@ -213,6 +215,7 @@ void CardRevealView::showFace(const CardReveal& reveal, std::size_t slot, Tweene
 }
 
 void CardRevealView::spin(Tweener& tweens) {
+    slot_->setAsLastSibling();
     tweens.killAll(*card_);
     card_->setScale(1.0f);
     card_->setRotation(0.0f);

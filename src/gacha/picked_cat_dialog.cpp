@@ -20,10 +20,10 @@
 namespace catcorp {
 namespace {
 
-constexpr Vec2 kBoxSize{900, 1380};
+constexpr Vec2 kBoxSize{860, 1220};
 // The one card, drawn large, slides up to the middle of the box from below it.
-constexpr CardPlace kPlace{{0.0f, 20.0f}, 1.5f};
-constexpr Vec2 kRest{0.0f, -420.0f};
+constexpr CardPlace kPlace{{0.0f, 10.0f}, 1.45f};
+constexpr Vec2 kRest{0.0f, -380.0f};
 
 }  // namespace
 
@@ -36,11 +36,11 @@ PickedCatDialog::~PickedCatDialog() {
 
 void PickedCatDialog::build(Node& parent) {
     Node& box = makeDialog(parent, kBoxSize);
-    Text& title = ui::Label(box, "Title", {0.5f, 0.93f}, {780, 100}, "card_single_title", 56);
+    Text& title = ui::Label(box, "Title", {0.5f, 0.925f}, {780, 100}, "card_single_title", 56);
     title.setBold(true);
     title.setWrap(false);
     title.setAutoSize(32);
-    runBadge_ = &ui::Place(box, "RunBadge", {0.5f, 0.855f}, {420, 76});
+    runBadge_ = &ui::Place(box, "RunBadge", {0.5f, 0.845f}, {420, 76});
     ui::Picture(*runBadge_, "Common/counter-bg").setRaycastTarget(false);
     runBadgeText_ = &ui::Label(*runBadge_, "Label", {0.5f, 0.5f}, {380, 64}, "", 36);
     runBadgeText_->setBold(true);
