@@ -28,7 +28,9 @@ class PickedCatDialog final : public Panel {
     // The back key: a card still face down turns; once the close button is there it closes.
     bool back() override;
 
-    // Shows a one-card draw face down, with the drum.
+    // Shows a one-card draw face down, with the drum. The older single-kind draws ask for an
+    // unfilled card (fillCard false); it is filled all the same, since an unfilled card would
+    // show the last draw's cat instead of the one that joined.
     void ShowDraw(const GachaReveal& reveal);
     // A tap on the card.
     void GachaCardOpen();

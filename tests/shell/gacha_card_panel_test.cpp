@@ -16,6 +16,7 @@
 #include "platform/localization.h"
 #include "platform/scene/image.h"
 #include "shell_fixture.h"
+#include "table_check.h"
 
 namespace catcorp::testing {
 namespace {
@@ -171,6 +172,29 @@ TEST_F(GachaCardPanelTest, OpenAllBeforeAnyTapTurnsEveryCardAndTheCloseButtonFol
     EXPECT_FALSE(visible(kPanel + "/CloseBtn"));
     play("wait 0.3s");
     EXPECT_TRUE(visible(kPanel + "/CloseBtn"));
+}
+
+// Every picture the reveal puts on screen, for every kind, is among the game's sprites.
+void CollectPictures(const Node& node, std::vector<std::string>& out) {
+    if (const auto* image = node.get<Image>(); image != nullptr && !image->resource().empty()) {
+        out.push_back(image->resource());
+    }
+    for (const auto& child : node.children()) {
+        CollectPictures(*child, out);
+    }
+}
+
+TEST_F(GachaCardPanelTest, EveryPictureOfTheRevealIsDrawn) {
+    show(drawOf(5, {{"normal", 38, 2}, {"rare", 33, 1}, {"premium", 35, 1}}));
+    play("tap-node " + slot(3) + "/Card\nwait 1s");
+    std::vector<std::string> pictures;
+    CollectPictures(*find(kPanel), pictures);
+    play("wait 1.5s\ntap-node " + kPanel + "/OpenAllBtn\nwait 0.5s");
+    CollectPictures(*find(kPanel), pictures);
+    show(drawOf(1, {{"premium", 2, 1}}));
+    CollectPictures(*find(kPicked), pictures);
+    EXPECT_GT(pictures.size(), 30U);
+    ExpectLocalisedAndDrawn({}, pictures);
 }
 
 TEST_F(GachaCardPanelTest, TheBadgesTellANewCatAndExtraCopiesButNeverASingleCopy) {
