@@ -10,10 +10,6 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
-    // A draw's cards first: still face down they all turn, turned they close. What lies under
-    // them (the store) leaves while they are open.
-    "GachaCardPanel",
-    "PickedCatModal",
     // The collection book waits while a profile is over it: the profile's own line, next,
     // closes that first.
     "CollectionBook",
@@ -38,6 +34,10 @@ inline constexpr std::string_view kBackOrder[] = {
     "LevelUpModal",
     "ShortCatModal",
     "ErrorModal",
+    // A draw's cards last, so that what lies under them (the store) has had its turn and waited
+    // while they were open: still face down they all turn, turned they close.
+    "GachaCardPanel",
+    "PickedCatModal",
 };
 
 }  // namespace catcorp
