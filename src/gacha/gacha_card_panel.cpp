@@ -144,7 +144,13 @@ void GachaCardPanel::AllGachaCardOpen() {
     ctx_.dialogs.BtnClickBlock();
     const CardTurn turn = reveal_.AllGachaCardOpen(kOpenAllSlot);
     if (turn == CardTurn::Premium) {
-        ctx_.gm.SoundEffectPlayer3->PremiumCardSound1();
+        // The premium shimmer leads up to a face two seconds away; faces that come at once
+        // get the premium card's reveal chord straight away.
+        if (reveal_.card(kOpenAllSlot).atGunTime >= kPremiumTurnSeconds) {
+            ctx_.gm.SoundEffectPlayer3->PremiumCardSound1();
+        } else {
+            ctx_.gm.SoundEffectPlayer3->PremiumCardSound2();
+        }
     } else if (turn == CardTurn::NormalRare) {
         ctx_.gm.SoundEffectPlayer2->NormalRareCardSound();
     }

@@ -167,7 +167,9 @@ TEST_F(GachaCardPanelTest, OpenAllBeforeAnyTapTurnsEveryCardAndTheCloseButtonFol
     EXPECT_EQ(face(slot(1) + "/Card"), "gacha-result/gacha-card-premium");
     EXPECT_EQ(face(slot(2) + "/Card"), "gacha-result/gacha-card-rare");
     EXPECT_EQ(face(slot(10) + "/Card"), "gacha-result/gacha-card-normal");
-    EXPECT_EQ(effects("PremiumCard1"), 1) << "one turn sound for them all";
+    EXPECT_EQ(effects("PremiumCard2"), 1) << "the premium reveal's chord, once for them all";
+    EXPECT_EQ(effects("PremiumCard1"), 0) << "no shimmer leading up to faces already there";
+    EXPECT_EQ(effects("NormalRareCard"), 0);
     play("wait 0.8s");
     EXPECT_FALSE(visible(kPanel + "/CloseBtn"));
     play("wait 0.3s");
