@@ -1,6 +1,6 @@
-// The card panel's layouts for the draws the offers make: every card, with the badges that
-// overhang its corners, lies apart from the others and inside the 9:16 screen between the
-// title and the buttons.
+// The card panel's layouts for the draws the offers make (five, seven, ten cards) and any other
+// count a draw might hold: every card, with the NEW badge over its edge, lies apart from the
+// others and inside the 9:16 screen between the run badge and the hint.
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,11 @@ bool apart(const Box& a, const Box& b) {
     return a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
 }
 
-TEST(CardRevealLayout, CardsOfFiveSevenAndTenDrawsLieApartBetweenTheTitleAndTheButtons) {
+TEST(CardRevealLayout, EveryDrawsCardsLieApartBetweenTheRunBadgeAndTheHint) {
     // From the middle of 1080 x 1920: the run badge's foot and the hint's top.
     constexpr float kTop = 1920.0f * (0.87f - 0.5f) - 42.0f;
     constexpr float kBottom = 1920.0f * (0.16f - 0.5f) + 35.0f;
-    for (std::size_t count : {5U, 7U, 10U}) {
+    for (std::size_t count = 2; count <= 10; ++count) {
         SCOPED_TRACE(count);
         const auto places = cardLayout(count);
         ASSERT_EQ(places.size(), count);
