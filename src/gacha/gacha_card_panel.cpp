@@ -73,6 +73,7 @@ void GachaCardPanel::build(Node& parent) {
     hint.setWrap(false);
     hint.setAutoSize(24);
     hint_ = &hint.node();
+    hintText_ = &hint;
     ui::PinToSafeArea(*hint_, {0.5f, 0.16f});
     openAll_ = &ui::MakeButton(panel, "OpenAllBtn", {kLeftX, kButtonRowY}, kButtonSize,
                                "Common/btn-bg02", "card_open_all", [this] { AllGachaCardOpen(); })
@@ -217,7 +218,14 @@ void GachaCardPanel::sync() {
     close_->setActive(close);
     PlaceButton(*openAll_, close ? kLeftX : 0.5f);
     PlaceButton(*close_, openAll ? kRightX : 0.5f);
-    hint_->setActive(!reveal_.allOpen());
+    // Every card turned by taps, and too few of them for the close button (a five-card draw):
+    // the hint points at open-all, which finishes the reveal.
+    const bool finish = reveal_.allOpen() && openAll && reveal_.GachaOpenCnt() <= kTurnsBeforeClose;
+    if (finish != finishHint_) {
+        finishHint_ = finish;
+        hintText_->setKey(finish ? "card_hint_finish" : "card_hint");
+    }
+    hint_->setActive(!reveal_.allOpen() || finish);
 }
 
 }  // namespace catcorp

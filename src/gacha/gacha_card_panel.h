@@ -68,6 +68,8 @@ class GachaCardPanel final : public Panel {
     Node* runBadge_ = nullptr;
     Text* runBadgeText_ = nullptr;
     Node* hint_ = nullptr;
+    Text* hintText_ = nullptr;
+    bool finishHint_ = false;
     LoopHandle fixed_;
 };
 

@@ -151,6 +151,9 @@ TEST_F(GachaCardPanelTest, TheCloseButtonComesASecondAfterTheSeventhCardOrTheOpe
         play("wait 0.8s");
         EXPECT_EQ(visible(kPanel + "/CloseBtn"), c.closes);
         if (!c.closes) {
+            // All five turned, yet no close button: the hint points at open-all.
+            EXPECT_EQ(text(kPanel + "/Hint"),
+                      localized(c.taps == c.cards ? "card_hint_finish" : "card_hint"));
             play("tap-node " + kPanel + "/OpenAllBtn\nwait 0.3s");
             EXPECT_FALSE(visible(kPanel + "/CloseBtn"));
             play("wait-until-visible " + kPanel + "/CloseBtn 1.5s");
