@@ -30,7 +30,7 @@ constexpr float kLeftX = 0.27f;
 constexpr float kRightX = 0.73f;
 
 void PlaceButton(Node& button, float x) {
-    button.setAnchor({x, kButtonRowY});
+    button.setAnchor({x, 0.5f});
 }
 
 }  // namespace
@@ -75,11 +75,14 @@ void GachaCardPanel::build(Node& parent) {
     hint_ = &hint.node();
     hintText_ = &hint;
     ui::PinToSafeArea(*hint_, {0.5f, 0.16f});
-    openAll_ = &ui::MakeButton(panel, "OpenAllBtn", {kLeftX, kButtonRowY}, kButtonSize,
+    // The buttons' row keeps its distance from the bottom of the safe area.
+    Node& buttons = ui::Place(panel, "Buttons", {0.5f, kButtonRowY}, {1080, kButtonSize.y});
+    ui::PinToSafeArea(buttons, {0.5f, kButtonRowY});
+    openAll_ = &ui::MakeButton(buttons, "OpenAllBtn", {kLeftX, 0.5f}, kButtonSize,
                                "Common/btn-bg02", "card_open_all", [this] { AllGachaCardOpen(); })
                     .node();
-    close_ = &ui::MakeButton(panel, "CloseBtn", {kRightX, kButtonRowY}, kButtonSize,
-                             "Common/btn-bg01", "card_close", [this] { CloseGachaPanel(); })
+    close_ = &ui::MakeButton(buttons, "CloseBtn", {kRightX, 0.5f}, kButtonSize, "Common/btn-bg01",
+                             "card_close", [this] { CloseGachaPanel(); })
                   .node();
 
     fixed_ = ctx_.engine.loop().onFixedUpdate([this](double) { step(); });
