@@ -10,6 +10,7 @@
 
 #include "cats/catalogue.h"
 #include "core/game_events.h"
+#include "economy/shortage_dialogs.h"
 #include "gacha/gacha_card_panel.h"
 #include "gacha/gacha_offers.h"
 #include "gacha/picked_cat_dialog.h"
@@ -24,11 +25,6 @@ namespace {
 const std::string kPanel = "Canvas/Game/GachaCardPanel";
 const std::string kPicked = "Canvas/Game/PickedCatModal";
 const std::string kCardBack = "gacha-result/gacha-card-back";
-
-// Whether the offers are there to make a run's next draw (they come with the offers' work).
-bool offersDraw() {
-    return classPrices(1).normal > 0;
-}
 
 class GachaCardPanelTest : public ShellTest {
   protected:
@@ -299,11 +295,8 @@ TEST_F(GachaCardPanelTest, ClosingTheSingleCardDrawsForNoRunButTheNormalHundred)
     EXPECT_EQ(gm->ConsecutiveNormalGachaCount, 4);
 }
 
-// Needs the offers (their run's next draw); skipped while they are not there.
+// The offers make the run's next draw.
 TEST_F(GachaCardPanelTest, ClosingDuringARunOfTenMakesItsNextDraw) {
-    if (!offersDraw()) {
-        GTEST_SKIP() << "the offers make no draw yet";
-    }
     gm->CoinAmount = 1e12;
     gm->ConsecutiveNormalGachaCount = 3;
     show(drawOf(7, {}, 7));
@@ -316,11 +309,7 @@ TEST_F(GachaCardPanelTest, ClosingDuringARunOfTenMakesItsNextDraw) {
     EXPECT_TRUE(visible(kPanel + "/Buttons/OpenAllBtn"));
 }
 
-// Needs the offers (their run's next draw); skipped while they are not there.
 TEST_F(GachaCardPanelTest, ClosingTheSingleCardOfANormalHundredRunMakesItsNextDraw) {
-    if (!offersDraw()) {
-        GTEST_SKIP() << "the offers make no draw yet";
-    }
     gm->DiaAmount = 100000;
     gm->ConsecutiveNormalCombinedGachaCount = 60;
     show(drawOf(1, {{"normal", 6, 1}}, 40));
@@ -328,6 +317,37 @@ TEST_F(GachaCardPanelTest, ClosingTheSingleCardOfANormalHundredRunMakesItsNextDr
     EXPECT_TRUE(dialogs().isOpen("PickedCatModal")) << "the run's 41st draw";
     EXPECT_EQ(gm->ConsecutiveNormalCombinedGachaCount, 59);
     EXPECT_EQ(text(kPicked + "/Box/RunBadge/Label"), "연속 뽑기 41/100");
+}
+
+// The offers' own draws: a class draw with the starter's ticket lands on the panel with the
+// NEW badges the roster gave, and a run of a hundred whose diamonds run dry stops at the
+// shortage dialog when its panel closes, and draws no more.
+TEST_F(GachaCardPanelTest, TheOffersDrawsReachThePanelAndARunThatRunsDryStopsAtTheShortage) {
+    gm->NormalClassGachaTicket = 1;
+    ASSERT_EQ(gm->gacha().ClassGacha(GachaClass::Normal), GachaOutcome::Drawn);
+    play("wait 0.5s");
+    ASSERT_TRUE(dialogs().isOpen("GachaCardPanel"));
+    const GachaDraw& drawn = gm->gacha().lastReveal().draw;
+    ASSERT_EQ(drawn.cards.size(), 7U);
+    for (const DrawnCard& card : drawn.cards) {
+        const std::string at = slot(static_cast<std::size_t>(card.slot) + 1);
+        EXPECT_EQ(visible(at + "/NewBadge"), card.isNew) << at;
+    }
+    play("tap-node " + kPanel + "/Buttons/OpenAllBtn\nwait 1.2s\ntap-node " + kPanel +
+         "/Buttons/CloseBtn\nwait 0.5s");
+    EXPECT_FALSE(dialogs().isOpen("GachaCardPanel")) << "no run: nothing more";
+
+    gm->DiaAmount = 230000;
+    ASSERT_EQ(gm->gacha().ConsecutiveGacha100("business"), GachaOutcome::Drawn);
+    play("wait 0.5s");
+    EXPECT_EQ(text(kPanel + "/RunBadge/Label"), "연속 뽑기 1/100");
+    gm->DiaAmount = 100;
+    play("tap-node " + kPanel + "/Buttons/OpenAllBtn\nwait 1.2s\ntap-node " + kPanel +
+         "/Buttons/CloseBtn\nwait 0.5s");
+    EXPECT_FALSE(dialogs().isOpen("GachaCardPanel"));
+    EXPECT_TRUE(dialogs().isOpen(kShortDiaModal));
+    EXPECT_EQ(gm->DiaAmount, 100) << "nothing paid";
+    EXPECT_FALSE(gm->gacha().runGoing());
 }
 
 }  // namespace
