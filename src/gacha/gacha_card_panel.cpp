@@ -26,11 +26,10 @@ constexpr int kHundredRun = 100;
 // The two buttons share the bottom row; one alone stands in its middle.
 constexpr Vec2 kButtonSize{470, 150};
 constexpr float kButtonRowY = 0.075f;
-constexpr float kLeftX = 0.27f;
-constexpr float kRightX = 0.73f;
+constexpr float kBesideX = 250.0f;
 
 void PlaceButton(Node& button, float x) {
-    button.setAnchor({x, 0.5f});
+    button.setPosition(Vec2{x, 0.0f});
 }
 
 }  // namespace
@@ -75,15 +74,16 @@ void GachaCardPanel::build(Node& parent) {
     hint_ = &hint.node();
     hintText_ = &hint;
     ui::PinToSafeArea(*hint_, {0.5f, 0.16f});
-    // The buttons' row keeps its distance from the bottom of the safe area.
-    Node& buttons = ui::Place(panel, "Buttons", {0.5f, kButtonRowY}, {1080, kButtonSize.y});
-    ui::PinToSafeArea(buttons, {0.5f, kButtonRowY});
-    openAll_ = &ui::MakeButton(buttons, "OpenAllBtn", {kLeftX, 0.5f}, kButtonSize,
+    // The buttons keep their distance from the bottom of the safe area, side by side while
+    // both show.
+    openAll_ = &ui::MakeButton(panel, "OpenAllBtn", {0.5f, kButtonRowY}, kButtonSize,
                                "Common/btn-bg02", "card_open_all", [this] { AllGachaCardOpen(); })
                     .node();
-    close_ = &ui::MakeButton(buttons, "CloseBtn", {kRightX, 0.5f}, kButtonSize, "Common/btn-bg01",
+    close_ = &ui::MakeButton(panel, "CloseBtn", {0.5f, kButtonRowY}, kButtonSize, "Common/btn-bg01",
                              "card_close", [this] { CloseGachaPanel(); })
                   .node();
+    ui::PinToSafeArea(*openAll_, {0.5f, kButtonRowY});
+    ui::PinToSafeArea(*close_, {0.5f, kButtonRowY});
 
     fixed_ = ctx_.engine.loop().onFixedUpdate([this](double) { step(); });
     // One hook takes every draw: the one-card draws belong to the single-card dialog.
@@ -215,12 +215,13 @@ void GachaCardPanel::sync() {
             slots_[i].sync(reveal_, i, tweens);
         }
     }
-    const bool openAll = reveal_.openAllShown();
     const bool close = reveal_.closeButtonShown();
+    // With every card turned and the close button there, nothing is left to open.
+    const bool openAll = reveal_.openAllShown() && !(close && reveal_.allOpen());
     openAll_->setActive(openAll);
     close_->setActive(close);
-    PlaceButton(*openAll_, close ? kLeftX : 0.5f);
-    PlaceButton(*close_, openAll ? kRightX : 0.5f);
+    PlaceButton(*openAll_, close ? -kBesideX : 0.0f);
+    PlaceButton(*close_, openAll ? kBesideX : 0.0f);
     // Every card turned by taps, and too few of them for the close button (a five-card draw):
     // the hint points at open-all, which finishes the reveal.
     const bool finish = reveal_.allOpen() && openAll && reveal_.GachaOpenCnt() <= kTurnsBeforeClose;

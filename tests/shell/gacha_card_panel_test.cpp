@@ -84,8 +84,8 @@ TEST_F(GachaCardPanelTest, TheOffersDrawLandsFaceDownOnThePanelAndOneCardInTheDi
     }
     EXPECT_EQ(face(slot(1) + "/Card"), kCardBack);
     EXPECT_FALSE(visible(slot(1) + "/Card/Picture"));
-    EXPECT_TRUE(visible(kPanel + "/Buttons/OpenAllBtn"));
-    EXPECT_FALSE(visible(kPanel + "/Buttons/CloseBtn"));
+    EXPECT_TRUE(visible(kPanel + "/OpenAllBtn"));
+    EXPECT_FALSE(visible(kPanel + "/CloseBtn"));
     EXPECT_FALSE(visible(kPanel + "/RunBadge"));
 
     show(drawOf(1, {{"rare", 7, 1}}));
@@ -126,8 +126,8 @@ TEST_F(GachaCardPanelTest, ATappedCardTurnsAfterItsKindsDelayAndAPremiumCardSpin
         EXPECT_EQ(find(card)->rotation(), 0.0f);
         play("wait 0.3s");
         EXPECT_EQ(find(card)->rotation() != 0.0f, std::string(c.kind) == "premium");
-        play("tap-node " + kPanel + "/Buttons/OpenAllBtn\nwait-until-visible " + kPanel +
-             "/Buttons/CloseBtn 4s\ntap-node " + kPanel + "/Buttons/CloseBtn\nwait 0.5s");
+        play("tap-node " + kPanel + "/OpenAllBtn\nwait-until-visible " + kPanel +
+             "/CloseBtn 4s\ntap-node " + kPanel + "/CloseBtn\nwait 0.5s");
     }
 }
 
@@ -143,26 +143,28 @@ TEST_F(GachaCardPanelTest, TheCloseButtonComesASecondAfterTheSeventhCardOrTheOpe
         show(drawOf(c.cards));
         tapCards(c.taps);
         play("wait 0.9s");
-        EXPECT_FALSE(visible(kPanel + "/Buttons/CloseBtn")) << "not before a second has passed";
+        EXPECT_FALSE(visible(kPanel + "/CloseBtn")) << "not before a second has passed";
         play("wait 0.8s");
-        EXPECT_EQ(visible(kPanel + "/Buttons/CloseBtn"), c.closes);
+        EXPECT_EQ(visible(kPanel + "/CloseBtn"), c.closes);
+        EXPECT_EQ(visible(kPanel + "/OpenAllBtn"), !c.closes || c.taps < c.cards)
+            << "open-all stays while a card is face down or no close button came";
         if (!c.closes) {
             // All five turned, yet no close button: the hint points at open-all.
             EXPECT_EQ(text(kPanel + "/Hint"),
                       localized(c.taps == c.cards ? "card_hint_finish" : "card_hint"));
-            play("tap-node " + kPanel + "/Buttons/OpenAllBtn\nwait 0.3s");
-            EXPECT_FALSE(visible(kPanel + "/Buttons/CloseBtn"));
-            play("wait-until-visible " + kPanel + "/Buttons/CloseBtn 1.5s");
+            play("tap-node " + kPanel + "/OpenAllBtn\nwait 0.3s");
+            EXPECT_FALSE(visible(kPanel + "/CloseBtn"));
+            play("wait-until-visible " + kPanel + "/CloseBtn 1.5s");
         }
-        play("tap-node " + kPanel + "/Buttons/CloseBtn\nwait 0.5s");
+        play("tap-node " + kPanel + "/CloseBtn\nwait 0.5s");
         EXPECT_FALSE(dialogs().isOpen("GachaCardPanel"));
     }
 }
 
 TEST_F(GachaCardPanelTest, OpenAllBeforeAnyTapTurnsEveryCardAndTheCloseButtonFollows) {
     show(drawOf(10, {{"premium", 4, 1}, {"rare", 9, 1}}));
-    play("tap-node " + kPanel + "/Buttons/OpenAllBtn\nwait 0.1s");
-    EXPECT_FALSE(visible(kPanel + "/Buttons/OpenAllBtn"));
+    play("tap-node " + kPanel + "/OpenAllBtn\nwait 0.1s");
+    EXPECT_FALSE(visible(kPanel + "/OpenAllBtn"));
     EXPECT_EQ(face(slot(1) + "/Card"), "gacha-result/gacha-card-premium");
     EXPECT_EQ(face(slot(2) + "/Card"), "gacha-result/gacha-card-rare");
     EXPECT_EQ(face(slot(10) + "/Card"), "gacha-result/gacha-card-normal");
@@ -170,9 +172,9 @@ TEST_F(GachaCardPanelTest, OpenAllBeforeAnyTapTurnsEveryCardAndTheCloseButtonFol
     EXPECT_EQ(effects("PremiumCard1"), 0) << "no shimmer leading up to faces already there";
     EXPECT_EQ(effects("NormalRareCard"), 0);
     play("wait 0.8s");
-    EXPECT_FALSE(visible(kPanel + "/Buttons/CloseBtn"));
+    EXPECT_FALSE(visible(kPanel + "/CloseBtn"));
     play("wait 0.3s");
-    EXPECT_TRUE(visible(kPanel + "/Buttons/CloseBtn"));
+    EXPECT_TRUE(visible(kPanel + "/CloseBtn"));
 }
 
 // Every picture the reveal puts on screen, for every kind, is among the game's sprites.
@@ -190,7 +192,7 @@ TEST_F(GachaCardPanelTest, EveryPictureOfTheRevealIsDrawn) {
     play("tap-node " + slot(3) + "/Card\nwait 1s");
     std::vector<std::string> pictures;
     CollectPictures(*find(kPanel), pictures);
-    play("wait 1.5s\ntap-node " + kPanel + "/Buttons/OpenAllBtn\nwait 0.5s");
+    play("wait 1.5s\ntap-node " + kPanel + "/OpenAllBtn\nwait 0.5s");
     CollectPictures(*find(kPanel), pictures);
     show(drawOf(1, {{"premium", 2, 1}}));
     CollectPictures(*find(kPicked), pictures);
@@ -237,9 +239,9 @@ TEST_F(GachaCardPanelTest, TheRunBadgeSaysWhichDrawOfTheRunIsOnShow) {
 TEST_F(GachaCardPanelTest, ClosingPutsTheCardsAwayAndRefreshesTheTickets) {
     show(drawOf(7));
     tapCards(7);
-    play("wait-until-visible " + kPanel + "/Buttons/CloseBtn 2s");
+    play("wait-until-visible " + kPanel + "/CloseBtn 2s");
     const int clicks = effects("Click2");
-    play("tap-node " + kPanel + "/Buttons/CloseBtn\nwait 0.3s");
+    play("tap-node " + kPanel + "/CloseBtn\nwait 0.3s");
     EXPECT_FALSE(dialogs().isOpen("GachaCardPanel"));
     EXPECT_FALSE(gm->isModal);
     EXPECT_EQ(effects("Click2"), clicks + 1);
@@ -254,7 +256,7 @@ TEST_F(GachaCardPanelTest, ClosingPutsTheCardsAwayAndRefreshesTheTickets) {
     show(drawOf(5));
     EXPECT_EQ(face(slot(1) + "/Card"), kCardBack);
     EXPECT_FALSE(visible(slot(1) + "/CopiesBadge"));
-    EXPECT_FALSE(visible(kPanel + "/Buttons/CloseBtn"));
+    EXPECT_FALSE(visible(kPanel + "/CloseBtn"));
 }
 
 TEST_F(GachaCardPanelTest, TheBackKeyTurnsTheCardsFirstAndThenCloses) {
@@ -300,13 +302,13 @@ TEST_F(GachaCardPanelTest, ClosingDuringARunOfTenMakesItsNextDraw) {
     gm->CoinAmount = 1e12;
     gm->ConsecutiveNormalGachaCount = 3;
     show(drawOf(7, {}, 7));
-    play("tap-node " + kPanel + "/Buttons/OpenAllBtn\nwait 1.2s\ntap-node " + kPanel +
-         "/Buttons/CloseBtn\nwait 0.5s");
+    play("tap-node " + kPanel + "/OpenAllBtn\nwait 1.2s\ntap-node " + kPanel +
+         "/CloseBtn\nwait 0.5s");
     EXPECT_TRUE(dialogs().isOpen("GachaCardPanel")) << "the run's eighth draw";
     EXPECT_EQ(gm->ConsecutiveNormalGachaCount, 2);
     EXPECT_EQ(text(kPanel + "/RunBadge/Label"), "연속 뽑기 8/10");
     EXPECT_EQ(face(slot(1) + "/Card"), kCardBack);
-    EXPECT_TRUE(visible(kPanel + "/Buttons/OpenAllBtn"));
+    EXPECT_TRUE(visible(kPanel + "/OpenAllBtn"));
 }
 
 TEST_F(GachaCardPanelTest, ClosingTheSingleCardOfANormalHundredRunMakesItsNextDraw) {
@@ -333,8 +335,8 @@ TEST_F(GachaCardPanelTest, TheOffersDrawsReachThePanelAndARunThatRunsDryStopsAtT
         const std::string at = slot(static_cast<std::size_t>(card.slot) + 1);
         EXPECT_EQ(visible(at + "/NewBadge"), card.isNew) << at;
     }
-    play("tap-node " + kPanel + "/Buttons/OpenAllBtn\nwait 1.2s\ntap-node " + kPanel +
-         "/Buttons/CloseBtn\nwait 0.5s");
+    play("tap-node " + kPanel + "/OpenAllBtn\nwait 1.2s\ntap-node " + kPanel +
+         "/CloseBtn\nwait 0.5s");
     EXPECT_FALSE(dialogs().isOpen("GachaCardPanel")) << "no run: nothing more";
 
     gm->DiaAmount = 230000;
@@ -342,8 +344,8 @@ TEST_F(GachaCardPanelTest, TheOffersDrawsReachThePanelAndARunThatRunsDryStopsAtT
     play("wait 0.5s");
     EXPECT_EQ(text(kPanel + "/RunBadge/Label"), "연속 뽑기 1/100");
     gm->DiaAmount = 100;
-    play("tap-node " + kPanel + "/Buttons/OpenAllBtn\nwait 1.2s\ntap-node " + kPanel +
-         "/Buttons/CloseBtn\nwait 0.5s");
+    play("tap-node " + kPanel + "/OpenAllBtn\nwait 1.2s\ntap-node " + kPanel +
+         "/CloseBtn\nwait 0.5s");
     EXPECT_FALSE(dialogs().isOpen("GachaCardPanel"));
     EXPECT_TRUE(dialogs().isOpen(kShortDiaModal));
     EXPECT_EQ(gm->DiaAmount, 100) << "nothing paid";
