@@ -26,11 +26,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <libpq-fe.h>
 
 #include "backend_test_support.h"
 #include "platform/backend/client.h"
+#include "platform/backend/http_connection.h"
 #include "platform/backend/http_transport.h"
 
 namespace catcorp::backend {
@@ -105,10 +105,10 @@ class ServerProcess {
             ::execv(exe_.c_str(), argv.data());
             ::_exit(127);
         }
-        httplib::Client probe("127.0.0.1", port_);
-        probe.set_connection_timeout(0, 100'000);
+        HttpConnection probe("127.0.0.1", std::to_string(port_), false,
+                             {std::chrono::milliseconds(100), std::chrono::seconds(10)});
         for (int i = 0; i < 1000; ++i) {
-            if (auto r = probe.Get("/healthz"); r && r->status == 200)
+            if (auto r = probe.get("/healthz"); r && r.status == 200)
                 return true;
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == pid_) {
