@@ -218,9 +218,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
             req.headers.emplace(std::string(field.name_string()), std::string(field.value()));
         req.body = std::move(in.body());
         parser_.reset();
-        // The answer comes back on a service thread; it is written from this connection's loop.
+        // The answer comes back on a service thread, or at once on this loop for a read answered
+        // from memory; it is written from this connection's loop.
         server_.service.handleAsync(std::move(req), [self = shared_from_this()](Response r) {
-            asio::post(self->loop_.io, [self, r = std::move(r)]() mutable {
+            asio::dispatch(self->loop_.io, [self, r = std::move(r)]() mutable {
                 self->write(std::move(r), self->version_);
             });
         });

@@ -150,8 +150,11 @@ Result<std::unique_ptr<SqliteConnection>> connect(const std::string& path, const
     return c;
 }
 
-// The connection of the writer thread while it runs a group; null on every other thread.
+// The connection of the writer thread while it runs a group, and the store it belongs to; null
+// on every other thread. A request on one shard's writer may still open a transaction of
+// another store (the logins' file), which then goes the ordinary way.
 thread_local SqliteConnection* tGroupConnection = nullptr;
+thread_local const Storage* tGroupStore = nullptr;
 
 // Runs `work` in a savepoint of the group transaction open on `c`: a refused request rolls back
 // only its own changes.
@@ -219,7 +222,7 @@ class SqliteStorage final : public Storage {
 
   protected:
     Status runOnce(TxMode mode, const std::function<Status(Connection&)>& work) override {
-        if (tGroupConnection)
+        if (tGroupConnection && tGroupStore == this)
             return inSavepoint(*tGroupConnection, work);
         if (mode == TxMode::Write && writer_)
             return queued(work);
@@ -243,6 +246,19 @@ class SqliteStorage final : public Storage {
     }
 
     bool mayPauseBeforeRetry() const override { return tGroupConnection == nullptr; }
+
+  public:
+    // Creates the tables `schema` names, on the first connection before the writer starts.
+    Status applySchema(const std::vector<std::string>& schema) {
+        return transaction(TxMode::Write, [&](Connection& c) -> Status {
+            for (const auto& sql : schema) {
+                auto r = c.query(sql);
+                if (!r)
+                    return r.error();
+            }
+            return ok();
+        });
+    }
 
   private:
     // A caller's single transaction; the caller waits on `done` (woken alone: waking every
@@ -330,6 +346,7 @@ class SqliteStorage final : public Storage {
         Status commit = c.exec("BEGIN IMMEDIATE");
         if (commit) {
             tGroupConnection = &c;
+            tGroupStore = this;
             for (auto& work : group) {
                 work->run();
                 if (c.autocommit()) {
@@ -340,6 +357,7 @@ class SqliteStorage final : public Storage {
                 }
             }
             tGroupConnection = nullptr;
+            tGroupStore = nullptr;
             if (commit) {
                 commit = c.exec("COMMIT");
                 if (!commit)
@@ -364,15 +382,15 @@ class SqliteStorage final : public Storage {
     bool stopping_ = false;
 };
 
-}  // namespace
-
-Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings) {
+Result<std::unique_ptr<Storage>> openSqliteFile(const Settings& settings,
+                                                const std::string& fileName,
+                                                const std::vector<std::string>& schema) {
     std::error_code ec;
     std::filesystem::create_directories(settings.dataDir, ec);
     if (ec)
         return Error{kStorageError,
                      "cannot create data dir " + settings.dataDir + ": " + ec.message()};
-    std::string path = (std::filesystem::path(settings.dataDir) / "catcorp.sqlite3").string();
+    std::string path = (std::filesystem::path(settings.dataDir) / fileName).string();
     auto first = connect(path, settings);
     if (!first)
         return first.error();
@@ -381,18 +399,34 @@ Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings) {
     auto writer = connect(path, settings);
     if (!writer)
         return writer.error();
-    Status schema = storage->transaction(TxMode::Write, [](Connection& c) -> Status {
-        for (const auto& sql : schemaStatements(Dialect::Sqlite)) {
-            auto r = c.query(sql);
-            if (!r)
-                return r.error();
-        }
-        return ok();
-    });
-    if (!schema)
-        return schema.error();
+    if (Status applied = storage->applySchema(schema); !applied)
+        return applied.error();
     storage->startWriter(std::move(writer).value());
     return std::unique_ptr<Storage>(std::move(storage));
+}
+
+std::string shardFileName(int index) {
+    return "catcorp-" + std::to_string(index) + ".sqlite3";
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings) {
+    return openSqliteFile(settings, "catcorp.sqlite3", schemaStatements(Dialect::Sqlite));
+}
+
+Result<std::unique_ptr<Storage>> openSqliteShard(const Settings& settings, int index) {
+    return openSqliteFile(settings, shardFileName(index), shardSchemaStatements(Dialect::Sqlite));
+}
+
+int existingSqliteShards(const Settings& settings) {
+    int highest = 0;
+    std::error_code ec;
+    // A gap (a file removed by hand) does not hide the shards after it.
+    for (int i = 1; i <= 64; ++i)
+        if (std::filesystem::exists(std::filesystem::path(settings.dataDir) / shardFileName(i), ec))
+            highest = i;
+    return highest;
 }
 
 }  // namespace catcorp::server
