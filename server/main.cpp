@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     Settings settings;
     // The server's players' progress is spread over several SQLite files by default, so that
     // several writers sync at once (docs/performance.md); a config file may say otherwise.
-    settings.sqliteShards = 8;
+    settings.sqliteShards = 4;
     std::string portFile;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {

@@ -1,5 +1,6 @@
 #include "catcorp/server/http_server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -358,7 +359,9 @@ Status HttpServer::start(const std::string& address, int port) {
         return Error{"already_running", "the server is already running"};
     m.stopping = false;
     m.loops.clear();
-    const int threads = std::max(1, m.service.settings().httpThreads);
+    int threads = m.service.settings().httpThreads;
+    if (threads <= 0)
+        threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
     for (int i = 0; i < threads; ++i)
         m.loops.push_back(std::make_unique<Loop>());
     const std::string where = address + ":" + std::to_string(port);

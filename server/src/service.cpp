@@ -346,7 +346,7 @@ class AsyncCall final : public GroupWork {
                 call_ ? call_->now : b_.now());
         // Forgotten again now that the write is on disk (or known lost): a read that began
         // while it waited for its group must not keep what it read.
-        if (call_ && !call_->player.empty() && b_.documents)
+        if (call_ && !call_->player.empty() && b_.documents && request_.method != "GET")
             b_.documents->forget(call_->player);
         if (call_)
             logCall(b_, *call_, response_, started_);

@@ -59,8 +59,9 @@ struct Settings {
     std::string listenAddress = "127.0.0.1";
     int listenPort = 8080;  // 0 = any free port (HttpServer::port() tells which)
     // Threads that serve the connections (reading requests, writing answers). Any number of
-    // open connections share them; none of them ever waits on the database.
-    int httpThreads = 4;
+    // open connections share them; none of them ever waits on the database. 0 = one per core,
+    // at most 8 (reads answered from memory keep them busy).
+    int httpThreads = 0;
     // Threads that run the requests waiting on the database (reads, PostgreSQL round trips,
     // account sign-ins) for the HTTP server. SQLite saves run on its writer thread instead.
     int workerThreads = 32;
