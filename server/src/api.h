@@ -74,6 +74,13 @@ Result<json> accountRegister(Backend& b, Call& call, const json& body);
 Result<json> accountSignin(Backend& b, Call& call, const json& body);
 Result<json> accountLink(Backend& b, Call& call, const json& body);
 Result<json> readUserData(Backend& b, Call& call);
+// The answer's body to "GET /v1/userdata" when the session and the documents are in memory
+// (`call` split and memoryOnly); nothing otherwise, and for any answer but the documents.
+std::optional<std::string> documentsAnswerFromMemory(Backend& b, Call& call);
+// JSON text as every answer is written.
+inline std::string dumpAnswer(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 Result<json> writeUserData(Backend& b, Call& call, const json& body);
 Result<json> runFunction(Backend& b, Call& call, const std::string& name, const json& body);
 Result<json> postEvents(Backend& b, Call& call, const json& body);

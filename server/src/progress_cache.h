@@ -34,6 +34,15 @@ class ProgressCache {
             return std::nullopt;
         return it->second.data;
     }
+    // The same documents as the JSON text of the answer's "data".
+    std::optional<std::string> findText(const std::string& player) {
+        Stripe& s = stripe(player);
+        std::lock_guard lock(s.mutex);
+        auto it = s.entries.find(player);
+        if (it == s.entries.end())
+            return std::nullopt;
+        return it->second.text;
+    }
 
     // Taken before the read of the store whose result may fill the entry.
     std::uint64_t fillTicket(const std::string& player) {
@@ -42,8 +51,10 @@ class ProgressCache {
         return s.forgets;
     }
 
-    void fill(const std::string& player, const nlohmann::json& data, std::size_t bytes,
+    // `text`: `data` as the answer writes it.
+    void fill(const std::string& player, const nlohmann::json& data, std::string text,
               std::uint64_t ticket) {
+        const std::size_t bytes = 2 * text.size() + 128;
         Stripe& s = stripe(player);
         std::lock_guard lock(s.mutex);
         if (s.forgets != ticket || bytes > stripeBytes_)
@@ -52,10 +63,10 @@ class ProgressCache {
             s.entries.clear();
             s.bytes = 0;
         }
-        auto [it, added] = s.entries.try_emplace(player, Entry{data, bytes});
+        auto [it, added] = s.entries.try_emplace(player, Entry{data, std::move(text), bytes});
         if (!added) {
             s.bytes -= it->second.bytes;
-            it->second = Entry{data, bytes};
+            it->second = Entry{data, std::move(text), bytes};
         }
         s.bytes += bytes;
     }
@@ -75,6 +86,7 @@ class ProgressCache {
     static constexpr std::size_t kStripes = 16;
     struct Entry {
         nlohmann::json data;
+        std::string text;
         std::size_t bytes = 0;
     };
     struct Stripe {

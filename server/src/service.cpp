@@ -102,7 +102,7 @@ Response answer(int status, json body, std::int64_t now) {
     body["serverTime"] = now;
     Response r;
     r.status = status;
-    r.body = body.dump(-1, ' ', false, json::error_handler_t::replace);
+    r.body = dumpAnswer(body);
     return r;
 }
 
@@ -381,6 +381,15 @@ void Service::handleAsync(Request request, std::function<void(Response)> done) {
         auto started = std::chrono::steady_clock::now();
         Call call{request, {}, {}, b.now(), {}};
         call.memoryOnly = true;
+        splitTarget(call.request.path, call);
+        if (auto body = documentsAnswerFromMemory(b, call)) {
+            Response response;
+            response.body = std::move(*body);
+            logCall(b, call, response, started);
+            done(std::move(response));
+            return;
+        }
+        call.player.clear();
         if (auto response = respondFromMemory(b, call)) {
             logCall(b, call, *response, started);
             done(std::move(*response));

@@ -29,15 +29,37 @@ Result<json> readUserData(Backend& b, Call& call) {
     if (!s)
         return s.error();
     json data = json::object();
-    std::size_t bytes = 64;
-    for (auto& v : values) {
-        bytes += v.name.size() + v.value.size() + 64;
+    for (auto& v : values)
         data[v.name] = {
             {"value", std::move(v.value)}, {"version", v.version}, {"updated", v.updated}};
-    }
     if (b.documents)
-        b.documents->fill(call.player, data, bytes, ticket);
+        b.documents->fill(call.player, data, dumpAnswer(data), ticket);
     return json{{"data", std::move(data)}};
+}
+
+std::optional<std::string> documentsAnswerFromMemory(Backend& b, Call& call) {
+    if (!b.documents || call.path != "/v1/userdata" || !call.request.body.empty())
+        return std::nullopt;
+    auto signedIn = authenticate(b, call);
+    if (!signedIn)
+        return std::nullopt;
+    if (auto it = call.query.find("playerId");
+        it != call.query.end() && it->second != signedIn->player)
+        return std::nullopt;
+    call.player = signedIn->player;
+    call.shard = signedIn->shard;
+    auto text = b.documents->findText(call.player);
+    if (!text)
+        return std::nullopt;
+    // As answer() writes {"data": ..., "serverTime": ...}: an object's keys in order.
+    std::string body;
+    body.reserve(text->size() + 48);
+    body += "{\"data\":";
+    body += *text;
+    body += ",\"serverTime\":";
+    body += std::to_string(call.now);
+    body += '}';
+    return body;
 }
 
 namespace {
