@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include <mutex>
 
@@ -238,6 +239,29 @@ Result<std::unique_ptr<Service>> Service::open(Settings settings) {
     // were placed there and are served from it.
     std::vector<std::unique_ptr<Storage>> shards;
     if (settings.databaseUrl.empty()) {
+        // A shard that holds players must still be there: opening it anew would make them
+        // start over. Refused with the file's name instead.
+        std::vector<std::int64_t> placed;
+        Status listed = (*storage)->transaction(TxMode::Read, [&](Connection& c) -> Status {
+            auto rows = c.query("SELECT DISTINCT shard FROM player_shards");
+            if (!rows)
+                return rows.error();
+            placed.clear();
+            for (const auto& row : *rows)
+                placed.push_back(row.integer(0));
+            return ok();
+        });
+        if (!listed)
+            return listed.error();
+        for (std::int64_t shard : placed) {
+            auto file = std::filesystem::path(settings.dataDir) /
+                        ("catcorp-" + std::to_string(shard) + ".sqlite3");
+            std::error_code ec;
+            if (shard > 0 && !std::filesystem::exists(file, ec))
+                return Error{kStorageError, file.string() +
+                                                " is missing: the progress of players is kept "
+                                                "there (restore it from a backup)"};
+        }
         int count =
             std::max(std::max(settings.sqliteShards, 1), existingSqliteShards(settings) + 1);
         for (int i = 1; i < count; ++i) {

@@ -140,6 +140,27 @@ TEST_P(ShardsTest, ConcurrentSavesOfManyPlayersAreAllKept) {
         EXPECT_EQ(read(sessions[i], "AllData"), std::to_string(acknowledged[i])) << "player " << i;
 }
 
+// A shard file that holds players, gone from the folder (an operator's mistake, a partial
+// restore): the service refuses to open rather than give those players a new start.
+TEST_P(ShardsTest, AMissingShardFileThatHoldsPlayersIsRefused) {
+    reopen(sharded(4));
+    for (int i = 0; i < 12; ++i)
+        ASSERT_EQ(write(login("lost-" + std::to_string(i)), "AllData", "[1]").status, 200);
+    service.reset();
+    std::string holding;
+    for (int i = 1; i < 4 && holding.empty(); ++i)
+        if (documentsIn("catcorp-" + std::to_string(i) + ".sqlite3") > 0)
+            holding = "catcorp-" + std::to_string(i) + ".sqlite3";
+    ASSERT_FALSE(holding.empty());
+    const auto dir = std::filesystem::path(baseSettings().dataDir);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(dir / (holding + suffix));
+    auto opened = Service::open(sharded(4));
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().code, "storage_error");
+    EXPECT_NE(opened.error().message.find(holding), std::string::npos) << opened.error().message;
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ShardsTest, ::testing::Values(Db::Sqlite), dbName);
 
 }  // namespace
