@@ -66,6 +66,11 @@ struct Backend {
     }
 };
 
+// The SQLite shard files of the players' progress (catcorp-1.sqlite3 and on), opened after
+// catcorp.sqlite3 (`directory`); none on PostgreSQL.
+Result<std::vector<std::unique_ptr<Storage>>> openProgressShards(const Settings& settings,
+                                                                 Storage& directory);
+
 // Endpoints. Each returns the answer object (without "serverTime", added by the service) or
 // an error. `call.player` is set for the ones that need a session.
 Result<json> loginDevice(Backend& b, Call& call, const json& body);

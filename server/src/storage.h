@@ -84,6 +84,8 @@ Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings);
 // Shard `index` (1 and on) of the players' progress: "catcorp-<index>.sqlite3" beside it, with
 // the tables of shardSchemaStatements only.
 Result<std::unique_ptr<Storage>> openSqliteShard(const Settings& settings, int index);
+// The name of shard `index`'s file in the data folder.
+std::string sqliteShardFile(int index);
 // The shard files already in settings.dataDir: the highest index found (0 when none).
 int existingSqliteShards(const Settings& settings);
 // PostgreSQL at settings.databaseUrl (a libpq URL), a pool of settings.poolSize connections.

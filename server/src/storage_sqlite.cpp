@@ -503,18 +503,18 @@ Result<std::unique_ptr<Storage>> openSqliteFile(const Settings& settings,
     return std::unique_ptr<Storage>(std::move(storage));
 }
 
-std::string shardFileName(int index) {
+}  // namespace
+
+std::string sqliteShardFile(int index) {
     return "catcorp-" + std::to_string(index) + ".sqlite3";
 }
-
-}  // namespace
 
 Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings) {
     return openSqliteFile(settings, "catcorp.sqlite3", schemaStatements(Dialect::Sqlite));
 }
 
 Result<std::unique_ptr<Storage>> openSqliteShard(const Settings& settings, int index) {
-    return openSqliteFile(settings, shardFileName(index), shardSchemaStatements(Dialect::Sqlite));
+    return openSqliteFile(settings, sqliteShardFile(index), shardSchemaStatements(Dialect::Sqlite));
 }
 
 int existingSqliteShards(const Settings& settings) {
@@ -522,7 +522,8 @@ int existingSqliteShards(const Settings& settings) {
     std::error_code ec;
     // A gap (a file removed by hand) does not hide the shards after it.
     for (int i = 1; i <= 64; ++i)
-        if (std::filesystem::exists(std::filesystem::path(settings.dataDir) / shardFileName(i), ec))
+        if (std::filesystem::exists(std::filesystem::path(settings.dataDir) / sqliteShardFile(i),
+                                    ec))
             highest = i;
     return highest;
 }
