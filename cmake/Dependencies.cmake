@@ -11,10 +11,8 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 # The server's HTTP layer: Boost.Beast over Asio, header-only (Debian's libboost1.81-dev).
 find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS headers)
-# cpp-httplib on Debian is a compiled library with no CMake config; its pkg-config flags
-# (OpenSSL, zlib, brotli support) must be used or class layouts differ. Only HTTP clients use
-# it: the game's backend transport, the tests and the load generator.
-pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The game's backend transport speaks HTTPS too (Asio's TLS over OpenSSL).
+find_package(OpenSSL REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 if(CATCORP_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcpp-httplib-dev libboost1.81-dev libsqlite3-dev libpq-dev libsodium-dev
+  nlohmann-json3-dev libboost1.81-dev libssl-dev libsqlite3-dev libpq-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-noto-cjk fontconfig libfontconfig-dev
   xvfb xauth xdotool imagemagick python3

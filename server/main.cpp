@@ -22,7 +22,8 @@ namespace {
 const char* const kHelp =
     "usage: catcorp-server [options]\n"
     "  --listen ADDRESS:PORT  where to listen (default 127.0.0.1:8080; port 0 picks a free one)\n"
-    "  --data-dir DIR         keep the SQLite database catcorp.sqlite3 in DIR (default .)\n"
+    "  --data-dir DIR         keep the SQLite database catcorp.sqlite3 and its shards\n"
+    "                         catcorp-N.sqlite3 in DIR (default .)\n"
     "  --db URL               use PostgreSQL at URL (postgresql://...) instead of SQLite\n"
     "  --config FILE          read settings from a JSON file (flags given after it win)\n"
     "  --port-file FILE       once listening, write the bound port to FILE\n"
@@ -44,6 +45,9 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
     Settings settings;
+    // The server's players' progress is spread over several SQLite files by default, so that
+    // several writers sync at once (docs/performance.md); a config file may say otherwise.
+    settings.sqliteShards = 4;
     std::string portFile;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {

@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
+#include "platform/backend/http_connection.h"
 
 namespace {
 
@@ -114,21 +114,19 @@ long residentKb(int pid) {
 // A fresh player: connect, log in, save. Milliseconds, or -1 when it failed.
 double freshPlayer(int port, int n) {
     const auto start = Clock::now();
-    httplib::Client c("127.0.0.1", port);
-    c.set_connection_timeout(10, 0);
-    c.set_read_timeout(10, 0);
-    c.set_tcp_nodelay(true);
+    catcorp::backend::HttpConnection c("127.0.0.1", std::to_string(port), false,
+                                       {std::chrono::seconds(10), std::chrono::seconds(10)});
     nlohmann::json login = {
         {"titleId", "CATCORP"},
         {"deviceId", "floodgen-fresh-" + std::to_string(n) + "-" + std::to_string(::getpid())},
         {"create", true}};
-    auto in = c.Post("/v1/login/device", login.dump(), "application/json");
-    if (!in || in->status != 200)
+    auto in = c.post("/v1/login/device", login.dump());
+    if (!in || in.status != 200)
         return -1;
-    auto ticket = nlohmann::json::parse(in->body)["sessionTicket"].get<std::string>();
-    auto saved = c.Post("/v1/userdata", {{"Authorization", "Bearer " + ticket}},
-                        R"({"data":{"AllData":"[{\"CompanyLevel\":3}]"}})", "application/json");
-    if (!saved || saved->status != 200)
+    auto ticket = nlohmann::json::parse(in.body)["sessionTicket"].get<std::string>();
+    auto saved = c.post("/v1/userdata", R"({"data":{"AllData":"[{\"CompanyLevel\":3}]"}})",
+                        {{"Authorization", "Bearer " + ticket}});
+    if (!saved || saved.status != 200)
         return -1;
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }

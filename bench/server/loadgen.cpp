@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
+#include "platform/backend/http_connection.h"
 
 #include "catcorp/server/http_types.h"
 #include "catcorp/server/service.h"
@@ -157,21 +157,19 @@ using Sender = std::function<Reply(const std::string& method, const std::string&
 
 // Over one kept-alive HTTP connection.
 Sender httpSender(const Options& o) {
-    auto http = std::make_shared<httplib::Client>(o.host, o.port);
-    http->set_keep_alive(true);
-    http->set_tcp_nodelay(true);
-    http->set_read_timeout(10, 0);
+    auto http = std::make_shared<catcorp::backend::HttpConnection>(
+        o.host, std::to_string(o.port), false,
+        catcorp::backend::HttpTimeouts{std::chrono::seconds(10), std::chrono::seconds(10)});
     return [http](const std::string& method, const std::string& path, const std::string& body,
                   const std::string& ticket) {
-        httplib::Headers headers;
+        catcorp::backend::HttpConnection::Headers headers;
         if (!ticket.empty())
-            headers.emplace("Authorization", "Bearer " + ticket);
-        httplib::Result r = method == "GET" ? http->Get(path, headers)
-                                            : http->Post(path, headers, body, "application/json");
+            headers.emplace_back("Authorization", "Bearer " + ticket);
+        auto r = http->request(method, path, headers, body);
         Reply reply;
         if (r) {
-            reply.ok = r->status >= 200 && r->status < 300;
-            reply.body = std::move(r->body);
+            reply.ok = r.status >= 200 && r.status < 300;
+            reply.body = std::move(r.body);
         }
         return reply;
     };

@@ -54,6 +54,7 @@ wait_http() {  # port path
 }
 
 ROWS=()
+declare -A SAVE_RPS READ_RPS
 record() {  # label, RESULT line of the load generator
   local line=$2
   local rps p50 p99 errors starved
@@ -83,11 +84,13 @@ run_server() {  # label, description, extra flags...
   echo "$out"
   line=$(tail -1 <<<"$out")
   record "catcorp-server, $description" "$line"
+  SAVE_RPS[$label]=$(sed -n 's/.* rps=\([0-9.]*\).*/\1/p' <<<"$line")
   out=$("$LOADGEN" --mode read --port "$port" --connections "$CONN" --seconds "$SECS" \
     --label "$label-read") || true
   echo "$out"
   line=$(tail -1 <<<"$out")
   record "catcorp-server, $description, read path" "$line"
+  READ_RPS[$label]=$(sed -n 's/.* rps=\([0-9.]*\).*/\1/p' <<<"$line")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
@@ -108,10 +111,14 @@ run_service() {  # label, description, extra flags... (the service library witho
 #    at every commit; then the service library alone (no HTTP), to tell the storage's share
 #    from the network's.
 echo '{"durability": "normal"}' >"$TMP/sqlite-tuned.json"
+echo '{"sqliteShards": 1}' >"$TMP/sqlite-one.json"
+echo '{"sqliteShards": 4}' >"$TMP/sqlite-shards.json"
 echo '{"poolSize": 32}' >"$TMP/pg-tuned.json"
 run_server sqlite "SQLite, defaults"
+run_server sqlite-one "SQLite, one file (sqliteShards 1)" --config "$TMP/sqlite-one.json"
 run_server sqlite-tuned "SQLite, durability normal" --config "$TMP/sqlite-tuned.json"
-run_service sqlite "SQLite, defaults"
+run_service sqlite "SQLite, defaults (one file)"
+run_service sqlite-shards "SQLite, sqliteShards 4" --config "$TMP/sqlite-shards.json"
 run_service sqlite-tuned "SQLite, durability normal" --config "$TMP/sqlite-tuned.json"
 
 # 2. catcorp-server on PostgreSQL.
@@ -156,6 +163,7 @@ out=$("$LOADGEN" --port "$NGPORT" --mode static --path /answer.json --connection
 echo "$out"
 line=$(tail -1 <<<"$out")
 record "nginx, static file (same load generator)" "$line"
+NGINX_RPS=$(sed -n 's/.* rps=\([0-9.]*\).*/\1/p' <<<"$line")
 if command -v wrk >/dev/null; then
   out=$(wrk -t 4 -c "$CONN" -d "${SECS}s" --latency "http://127.0.0.1:$NGPORT/answer.json")
   rps=$(awk '/^Requests\/sec:/ {printf "%.0f", $2}' <<<"$out")
@@ -231,5 +239,8 @@ echo
 echo "| Target | Requests/s | p50 ms | p99 ms | Errors | Starved connections |"
 echo "|---|---:|---:|---:|---:|---:|"
 printf '%s\n' "${ROWS[@]}"
+echo
+ratio() { awk -v a="${1:-0}" -v b="${2:-0}" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "?"}'; }
+echo "Ratios to nginx (same load generator, this run): save path $(ratio "${SAVE_RPS[sqlite]:-}" "${NGINX_RPS:-}")x (target 0.5), read path $(ratio "${READ_RPS[sqlite]:-}" "${NGINX_RPS:-}")x (target 0.8); PostgreSQL save path $(ratio "${SAVE_RPS[postgresql]:-}" "${NGINX_RPS:-}")x, read path $(ratio "${READ_RPS[postgresql]:-}" "${NGINX_RPS:-}")x"
 echo
 printf -- '- %s\n' "${FLOODS[@]}"

@@ -15,11 +15,11 @@ bool looksLikeTicket(const std::string& t) {
             return false;
     return true;
 }
-}  // namespace
 
-Result<std::string> authenticate(Backend& b, const Call& call) {
-    auto it = call.request.headers.find("Authorization");
-    if (it == call.request.headers.end())
+// The ticket of "Authorization: Bearer <ticket>", trimmed; empty with the reason when absent.
+Result<std::string> bearerTicket(const Request& request) {
+    auto it = request.headers.find("Authorization");
+    if (it == request.headers.end())
         return Error{"unauthorized",
                      "this request needs \"Authorization: Bearer <sessionTicket>\""};
     const std::string& header = it->second;
@@ -30,12 +30,31 @@ Result<std::string> authenticate(Backend& b, const Call& call) {
         ticket.erase(ticket.begin());
     while (!ticket.empty() && ticket.back() == ' ')
         ticket.pop_back();
+    return ticket;
+}
+}  // namespace
+
+std::optional<int> rememberedShard(Backend& b, const Request& request, std::int64_t now) {
+    auto ticket = bearerTicket(request);
+    if (!ticket || !looksLikeTicket(*ticket))
+        return std::nullopt;
+    if (auto known = b.sessions.find(secretDigest(*ticket), now))
+        return known->shard;
+    return std::nullopt;
+}
+
+Result<SignedIn> authenticate(Backend& b, const Call& call) {
+    auto ticket = bearerTicket(call.request);
+    if (!ticket)
+        return ticket.error();
     static const Error invalid{"unauthorized", "the session ticket is not valid or has expired"};
-    if (!looksLikeTicket(ticket))
+    if (!looksLikeTicket(*ticket))
         return invalid;
-    std::string digest = secretDigest(ticket);
+    std::string digest = secretDigest(*ticket);
     if (auto known = b.sessions.find(digest, call.now))
-        return *known;
+        return SignedIn{known->player, known->shard};
+    if (call.memoryOnly)
+        return Error{kNotInMemory, "the session is not remembered"};
     std::optional<Repository::SessionRow> session;
     Status s = b.storage->transaction(TxMode::Read, [&](Connection& c) -> Status {
         auto found = Repository(c).sessionPlayer(digest, call.now);
@@ -48,8 +67,8 @@ Result<std::string> authenticate(Backend& b, const Call& call) {
         return s.error();
     if (!session)
         return invalid;
-    b.sessions.remember(digest, session->player, session->expires);
-    return session->player;
+    b.sessions.remember(digest, session->player, session->expires, session->shard);
+    return SignedIn{session->player, session->shard};
 }
 
 Status checkPlayerNamed(const Call& call, const std::optional<std::string>& named) {

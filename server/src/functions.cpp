@@ -214,7 +214,7 @@ Result<json> runFunction(Backend& b, Call& call, const std::string& name, const 
 
     json result;
     bool tookEffect = true;
-    Status s = b.storage->transaction(TxMode::Write, [&](Connection& c) -> Status {
+    Status s = b.progress(call.shard).transaction(TxMode::Write, [&](Connection& c) -> Status {
         Repository repo(c);
         if (fn->readModifyWrite)
             if (Status lock = repo.lockPlayer(call.player); !lock)
@@ -226,6 +226,9 @@ Result<json> runFunction(Backend& b, Call& call, const std::string& name, const 
         result = std::move(*r);
         return ok();
     });
+    // A function may rewrite a document (the daily key of "onLoginSuccess").
+    if (b.documents)
+        b.documents->forget(call.player);
     if (!s)
         return s.error();
     // Every call that took effect is recorded as an event of the player, written with the next

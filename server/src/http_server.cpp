@@ -1,5 +1,6 @@
 #include "catcorp/server/http_server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -218,9 +219,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
             req.headers.emplace(std::string(field.name_string()), std::string(field.value()));
         req.body = std::move(in.body());
         parser_.reset();
-        // The answer comes back on a service thread; it is written from this connection's loop.
+        // The answer comes back on a service thread, or at once on this loop for a read answered
+        // from memory; it is written from this connection's loop.
         server_.service.handleAsync(std::move(req), [self = shared_from_this()](Response r) {
-            asio::post(self->loop_.io, [self, r = std::move(r)]() mutable {
+            asio::dispatch(self->loop_.io, [self, r = std::move(r)]() mutable {
                 self->write(std::move(r), self->version_);
             });
         });
@@ -357,7 +359,9 @@ Status HttpServer::start(const std::string& address, int port) {
         return Error{"already_running", "the server is already running"};
     m.stopping = false;
     m.loops.clear();
-    const int threads = std::max(1, m.service.settings().httpThreads);
+    int threads = m.service.settings().httpThreads;
+    if (threads <= 0)
+        threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
     for (int i = 0; i < threads; ++i)
         m.loops.push_back(std::make_unique<Loop>());
     const std::string where = address + ":" + std::to_string(port);

@@ -14,10 +14,27 @@ struct LoginOutcome {
     std::optional<std::int64_t> lastLogin;
     std::string ticketDigest;
     std::int64_t expires = 0;
+    int shard = 0;
 };
+
+// Where the progress of the player just found or made is kept: read back for a known player,
+// chosen and recorded for a new one (recorded only when there is more than one place).
+Status placePlayer(Backend& b, Repository& repo, LoginOutcome& out) {
+    if (!out.created) {
+        auto shard = repo.playerShard(out.player);
+        if (!shard)
+            return shard.error();
+        out.shard = *shard;
+        return ok();
+    }
+    out.shard = b.shardForNewPlayer(out.player);
+    return out.shard == 0 ? ok() : repo.setPlayerShard(out.player, out.shard);
+}
 
 // Stamps the login and issues a fresh session ticket; only its digest is stored.
 Status startSession(Backend& b, Repository& repo, std::int64_t now, LoginOutcome& out) {
+    if (Status placed = placePlayer(b, repo, out); !placed)
+        return placed;
     auto previous = repo.touchLogin(out.player, now);
     if (!previous)
         return previous.error();
@@ -46,7 +63,8 @@ Result<json> finishLogin(Backend& b, Call& call, const Status& stored,
     if (refused)
         return *refused;
     call.player = out.player;
-    b.sessions.remember(out.ticketDigest, out.player, out.expires);
+    call.shard = out.shard;
+    b.sessions.remember(out.ticketDigest, out.player, out.expires, out.shard);
     return loginAnswer(out);
 }
 

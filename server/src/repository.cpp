@@ -109,14 +109,32 @@ Status Repository::dropExpiredSessions(const std::string& player, std::int64_t n
 
 Result<std::optional<Repository::SessionRow>> Repository::sessionPlayer(
     const std::string& ticketHash, std::int64_t now) {
-    auto rows =
-        c_.query("SELECT player_id, expires FROM sessions WHERE ticket_hash = $1 AND expires > $2",
-                 {ticketHash, now});
+    auto rows = c_.query(
+        "SELECT s.player_id, s.expires, COALESCE(p.shard, 0) FROM sessions s"
+        " LEFT JOIN player_shards p ON p.player_id = s.player_id"
+        " WHERE s.ticket_hash = $1 AND s.expires > $2",
+        {ticketHash, now});
     if (!rows)
         return rows.error();
     if (rows->empty())
         return std::optional<SessionRow>{};
-    return std::optional<SessionRow>(SessionRow{rows->front().text(0), rows->front().integer(1)});
+    const Row& r = rows->front();
+    return std::optional<SessionRow>(
+        SessionRow{r.text(0), r.integer(1), static_cast<int>(r.integer(2))});
+}
+
+Result<int> Repository::playerShard(const std::string& player) {
+    auto rows = c_.query("SELECT shard FROM player_shards WHERE player_id = $1", {player});
+    if (!rows)
+        return rows.error();
+    if (rows->empty() || rows->front().isNull(0))
+        return 0;
+    return static_cast<int>(rows->front().integer(0));
+}
+
+Status Repository::setPlayerShard(const std::string& player, int shard) {
+    return done(c_.query("INSERT INTO player_shards (player_id, shard) VALUES ($1, $2)",
+                         {player, static_cast<std::int64_t>(shard)}));
 }
 
 Result<std::optional<AccountRow>> Repository::account(const std::string& name) {

@@ -51,9 +51,14 @@ class Repository {
     struct SessionRow {
         std::string player;
         std::int64_t expires = 0;
+        int shard = 0;
     };
     Result<std::optional<SessionRow>> sessionPlayer(const std::string& ticketHash,
                                                     std::int64_t now);
+
+    // The shard of a player's progress (0 when none is recorded).
+    Result<int> playerShard(const std::string& player);
+    Status setPlayerShard(const std::string& player, int shard);
 
     Result<std::optional<AccountRow>> account(const std::string& name);
     Status addAccount(const std::string& id, const std::string& name, const std::string& hash,

@@ -1,5 +1,6 @@
 #include "catcorp/server/service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -18,6 +19,8 @@ struct Service::Impl {
         backend.settings = std::move(settings);
         backend.storage = std::move(storage);
         backend.events = std::make_unique<EventLog>(*backend.storage, backend.settings.log);
+        if (backend.storage->dialect() == Dialect::Sqlite)
+            backend.documents.emplace();
     }
     Backend backend;
     // Declared after the backend: joined (its queued requests answered) before the storage
@@ -99,7 +102,7 @@ Response answer(int status, json body, std::int64_t now) {
     body["serverTime"] = now;
     Response r;
     r.status = status;
-    r.body = body.dump(-1, ' ', false, json::error_handler_t::replace);
+    r.body = dumpAnswer(body);
     return r;
 }
 
@@ -159,10 +162,11 @@ Result<json> dispatch(Backend& b, Call& call) {
         return Error{"body_too_large",
                      "request body is larger than " + std::to_string(l.maxBodyBytes) + " bytes"};
     if (route->access == Access::Player) {
-        auto player = authenticate(b, call);
-        if (!player)
-            return player.error();
-        call.player = *player;
+        auto signedIn = authenticate(b, call);
+        if (!signedIn)
+            return signedIn.error();
+        call.player = signedIn->player;
+        call.shard = signedIn->shard;
     }
     json body = json::object();
     if (route->hasBody) {
@@ -230,7 +234,12 @@ Result<std::unique_ptr<Service>> Service::open(Settings settings) {
     auto storage = openStorage(settings);
     if (!storage)
         return storage.error();
-    return std::make_unique<Service>(std::move(settings), std::move(storage).value());
+    auto shards = openProgressShards(settings, **storage);
+    if (!shards)
+        return shards.error();
+    auto service = std::make_unique<Service>(std::move(settings), std::move(storage).value());
+    service->impl_->backend.shards = std::move(shards).value();
+    return service;
 }
 
 namespace {
@@ -240,6 +249,20 @@ Response respond(Backend& b, Call& call) {
     try {
         splitTarget(call.request.path, call);
         auto result = dispatch(b, call);
+        return result ? answer(200, std::move(result).value(), call.now)
+                      : failure(result.error(), call.now);
+    } catch (...) {
+        return failure(Error{"internal", "internal error"}, call.now);
+    }
+}
+
+// The answer when everything it needs is in memory; nothing when the store must be read.
+std::optional<Response> respondFromMemory(Backend& b, Call& call) {
+    try {
+        splitTarget(call.request.path, call);
+        auto result = dispatch(b, call);
+        if (!result && result.error().code == kNotInMemory)
+            return std::nullopt;
         return result ? answer(200, std::move(result).value(), call.now)
                       : failure(result.error(), call.now);
     } catch (...) {
@@ -259,14 +282,23 @@ void logCall(Backend& b, const Call& call, const Response& response,
 }
 
 // The requests that write and neither hash a password nor wait for the event log: on SQLite
-// they run whole on the writer thread.
-bool runsOnWriter(const Request& r) {
+// they run whole on a writer thread, the logins' on that of catcorp.sqlite3, a player's saves
+// and functions on that of the player's shard once its session is known. Null for the others,
+// and for a save whose session must first be read (it then runs on a worker).
+Storage* writerFor(Backend& b, const Request& r) {
     if (r.method != "POST")
-        return false;
+        return nullptr;
     std::string_view path(r.path);
     path = path.substr(0, path.find('?'));
-    return path == "/v1/userdata" || path == "/v1/login/device" || path == "/v1/login/linked" ||
-           path == "/v1/accounts/link" || (path.starts_with("/v1/functions/") && path.size() > 14);
+    if (path == "/v1/login/device" || path == "/v1/login/linked" || path == "/v1/accounts/link")
+        return b.storage.get();
+    if (path == "/v1/userdata" || (path.starts_with("/v1/functions/") && path.size() > 14)) {
+        if (b.shards.empty())
+            return b.storage.get();
+        auto shard = rememberedShard(b, r, b.now());
+        return shard ? &b.progress(*shard) : nullptr;
+    }
+    return nullptr;
 }
 
 // One request of handleAsync, from its arrival to its answer.
@@ -288,6 +320,10 @@ class AsyncCall final : public GroupWork {
             response_ = failure(
                 Error{kStorageError, "the save could not be committed: " + commit.error().message},
                 call_ ? call_->now : b_.now());
+        // Forgotten again now that the write is on disk (or known lost): a read that began
+        // while it waited for its group must not keep what it read.
+        if (call_ && !call_->player.empty() && b_.documents && request_.method != "GET")
+            b_.documents->forget(call_->player);
         if (call_)
             logCall(b_, *call_, response_, started_);
         done_(std::move(response_));
@@ -316,9 +352,30 @@ Response Service::handle(const Request& request) {
 void Service::handleAsync(Request request, std::function<void(Response)> done) {
     Impl& m = *impl_;
     Backend& b = m.backend;
+    // A read of documents in memory is answered here, on the caller's (a connection's) thread.
+    if (b.documents && request.method == "GET" && request.path.starts_with("/v1/userdata")) {
+        auto started = std::chrono::steady_clock::now();
+        Call call{request, {}, {}, b.now(), {}};
+        call.memoryOnly = true;
+        splitTarget(call.request.path, call);
+        if (auto body = documentsAnswerFromMemory(b, call)) {
+            Response response;
+            response.body = std::move(*body);
+            logCall(b, call, response, started);
+            done(std::move(response));
+            return;
+        }
+        call.player.clear();
+        if (auto response = respondFromMemory(b, call)) {
+            logCall(b, call, *response, started);
+            done(std::move(*response));
+            return;
+        }
+    }
     std::unique_ptr<GroupWork> work =
         std::make_unique<AsyncCall>(b, std::move(request), std::move(done));
-    if (runsOnWriter(static_cast<AsyncCall&>(*work).request()) && b.storage->submitToWriter(work))
+    Storage* writer = writerFor(b, static_cast<AsyncCall&>(*work).request());
+    if (writer && writer->submitToWriter(work))
         return;
     std::call_once(m.poolStarted,
                    [&m] { m.pool = std::make_unique<WorkPool>(m.backend.settings.workerThreads); });

@@ -15,7 +15,11 @@ class SessionCache {
   public:
     explicit SessionCache(std::size_t capacity = 200000) : capacity_(capacity) {}
 
-    std::optional<std::string> find(const std::string& digest, std::int64_t now) {
+    struct Found {
+        std::string player;
+        int shard = 0;
+    };
+    std::optional<Found> find(const std::string& digest, std::int64_t now) {
         std::lock_guard lock(mutex_);
         auto it = entries_.find(digest);
         if (it == entries_.end())
@@ -24,20 +28,22 @@ class SessionCache {
             entries_.erase(it);
             return std::nullopt;
         }
-        return it->second.player;
+        return Found{it->second.player, it->second.shard};
     }
 
-    void remember(const std::string& digest, const std::string& player, std::int64_t expires) {
+    void remember(const std::string& digest, const std::string& player, std::int64_t expires,
+                  int shard) {
         std::lock_guard lock(mutex_);
         if (entries_.size() >= capacity_)
             entries_.clear();
-        entries_[digest] = Entry{player, expires};
+        entries_[digest] = Entry{player, expires, shard};
     }
 
   private:
     struct Entry {
         std::string player;
         std::int64_t expires;
+        int shard;
     };
     std::size_t capacity_;
     std::mutex mutex_;

@@ -87,6 +87,7 @@ Result<Settings> loadSettingsFile(const std::string& path, Settings s) {
                                         "idleTimeoutSeconds",
                                         "durability",
                                         "busyTimeoutMs",
+                                        "sqliteShards",
                                         "limits"};
     for (const auto& item : j.items()) {
         bool found = false;
@@ -115,7 +116,8 @@ Result<Settings> loadSettingsFile(const std::string& path, Settings s) {
                 take(j, "bodyTimeoutSeconds", s.bodyTimeoutSeconds, problem) &&
                 take(j, "idleTimeoutSeconds", s.idleTimeoutSeconds, problem) &&
                 take(j, "durability", durability, problem) &&
-                take(j, "busyTimeoutMs", s.busyTimeoutMs, problem);
+                take(j, "busyTimeoutMs", s.busyTimeoutMs, problem) &&
+                take(j, "sqliteShards", s.sqliteShards, problem);
     if (good && j.contains("limits")) {
         const json& l = j["limits"];
         if (!l.is_object())
@@ -135,6 +137,8 @@ Result<Settings> loadSettingsFile(const std::string& path, Settings s) {
         return Error{"config_invalid", problem + " in " + path};
     if (!listen.empty() && !parseListenAddress(listen, s.listenAddress, s.listenPort))
         return Error{"config_invalid", "\"listen\" must be ADDRESS:PORT in " + path};
+    if (s.sqliteShards < 1 || s.sqliteShards > 64)
+        return Error{"config_invalid", "\"sqliteShards\" must be 1 to 64 in " + path};
     if (durability == "full")
         s.durability = Durability::Full;
     else if (durability == "normal")

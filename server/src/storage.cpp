@@ -34,7 +34,7 @@ Result<std::unique_ptr<Storage>> openStorage(const Settings& settings) {
 std::vector<std::string> schemaStatements(Dialect dialect) {
     const std::string serial =
         dialect == Dialect::Postgres ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY";
-    return {
+    std::vector<std::string> all = {
         "CREATE TABLE IF NOT EXISTS players ("
         " id TEXT PRIMARY KEY, title_id TEXT NOT NULL, created BIGINT NOT NULL,"
         " last_login BIGINT)",
@@ -52,6 +52,21 @@ std::vector<std::string> schemaStatements(Dialect dialect) {
         "CREATE TABLE IF NOT EXISTS account_players ("
         " account_id TEXT NOT NULL, title_id TEXT NOT NULL, player_id TEXT NOT NULL UNIQUE,"
         " PRIMARY KEY (account_id, title_id))",
+        "CREATE TABLE IF NOT EXISTS events (id " + serial +
+            ", player_id TEXT NOT NULL, name TEXT NOT NULL, client_time BIGINT,"
+            " server_time BIGINT NOT NULL, source TEXT NOT NULL)",
+        // The shard of a player whose progress is not in this file; a player not listed here
+        // (every player of a store made before shards) has it here.
+        "CREATE TABLE IF NOT EXISTS player_shards ("
+        " player_id TEXT PRIMARY KEY, shard INTEGER NOT NULL)",
+    };
+    auto progress = shardSchemaStatements(dialect);
+    all.insert(all.end(), progress.begin(), progress.end());
+    return all;
+}
+
+std::vector<std::string> shardSchemaStatements(Dialect) {
+    return {
         "CREATE TABLE IF NOT EXISTS user_data ("
         " player_id TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,"
         " version BIGINT NOT NULL, seq BIGINT, updated BIGINT NOT NULL,"
@@ -59,9 +74,6 @@ std::vector<std::string> schemaStatements(Dialect dialect) {
         "CREATE TABLE IF NOT EXISTS server_records ("
         " player_id TEXT NOT NULL, name TEXT NOT NULL, value BIGINT NOT NULL,"
         " updated BIGINT NOT NULL, PRIMARY KEY (player_id, name))",
-        "CREATE TABLE IF NOT EXISTS events (id " + serial +
-            ", player_id TEXT NOT NULL, name TEXT NOT NULL, client_time BIGINT,"
-            " server_time BIGINT NOT NULL, source TEXT NOT NULL)",
     };
 }
 

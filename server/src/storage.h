@@ -81,6 +81,13 @@ class Storage {
 
 // One SQLite file "catcorp.sqlite3" in settings.dataDir (created when missing), WAL journal.
 Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings);
+// Shard `index` (1 and on) of the players' progress: "catcorp-<index>.sqlite3" beside it, with
+// the tables of shardSchemaStatements only.
+Result<std::unique_ptr<Storage>> openSqliteShard(const Settings& settings, int index);
+// The name of shard `index`'s file in the data folder.
+std::string sqliteShardFile(int index);
+// The shard files already in settings.dataDir: the highest index found (0 when none).
+int existingSqliteShards(const Settings& settings);
 // PostgreSQL at settings.databaseUrl (a libpq URL), a pool of settings.poolSize connections.
 Result<std::unique_ptr<Storage>> openPostgres(const Settings& settings);
 // Whichever the settings name.
@@ -88,5 +95,7 @@ Result<std::unique_ptr<Storage>> openStorage(const Settings& settings);
 
 // Schema statements for a dialect, applied in order inside one transaction at open.
 std::vector<std::string> schemaStatements(Dialect dialect);
+// The tables of a player's progress, which a shard holds for its players.
+std::vector<std::string> shardSchemaStatements(Dialect dialect);
 
 }  // namespace catcorp::server

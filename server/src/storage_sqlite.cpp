@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <condition_variable>
 #include <deque>
@@ -122,7 +127,19 @@ class SqliteConnection final : public Connection {
     std::map<std::string, sqlite3_stmt*> statements_;
 };
 
-Result<std::unique_ptr<SqliteConnection>> connect(const std::string& path, const Settings& s) {
+// SQLite counts every allocation under one process-wide mutex by default: with a writer per
+// shard and their readers, threads queued on it. Only possible before SQLite's first use; a
+// process that used it already (a test) keeps the counting.
+void stopCountingSqliteMemory() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+// `syncedByCaller`: the connection's commits are not synced by SQLite (the writer syncs the
+// journal itself, after the commit, on a thread of its own).
+Result<std::unique_ptr<SqliteConnection>> connect(const std::string& path, const Settings& s,
+                                                  bool syncedByCaller = false) {
+    stopCountingSqliteMemory();
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &db,
@@ -137,8 +154,9 @@ Result<std::unique_ptr<SqliteConnection>> connect(const std::string& path, const
     // WAL lets readers run beside the one writer. With synchronous=FULL every commit is on disk
     // before the answer goes out; NORMAL still survives a killed process (the WAL is in the OS
     // cache), only a power cut can lose the last commits.
-    const char* sync =
-        s.durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+    const char* sync = s.durability == Durability::Full && !syncedByCaller
+                           ? "PRAGMA synchronous=FULL"
+                           : "PRAGMA synchronous=NORMAL";
     for (const char* pragma : {"PRAGMA journal_mode=WAL", sync, "PRAGMA foreign_keys=ON"}) {
         Status st = c->exec(pragma);
         if (!st)
@@ -150,8 +168,11 @@ Result<std::unique_ptr<SqliteConnection>> connect(const std::string& path, const
     return c;
 }
 
-// The connection of the writer thread while it runs a group; null on every other thread.
+// The connection of the writer thread while it runs a group, and the store it belongs to; null
+// on every other thread. A request on one shard's writer may still open a transaction of
+// another store (the logins' file), which then goes the ordinary way.
 thread_local SqliteConnection* tGroupConnection = nullptr;
+thread_local const Storage* tGroupStore = nullptr;
 
 // Runs `work` in a savepoint of the group transaction open on `c`: a refused request rolls back
 // only its own changes.
@@ -200,14 +221,31 @@ class SqliteStorage final : public Storage {
         queueReady_.notify_all();
         if (writerThread_.joinable())
             writerThread_.join();
+        {
+            std::lock_guard lock(syncMutex_);
+            syncStopping_ = true;
+        }
+        syncReady_.notify_all();
+        if (syncThread_.joinable())
+            syncThread_.join();
+        if (walFd_ >= 0)
+            ::close(walFd_);
     }
 
     Dialect dialect() const override { return Dialect::Sqlite; }
     ConnectionPool<SqliteConnection>& pool() { return pool_; }
 
-    void startWriter(std::unique_ptr<SqliteConnection> c) {
+    // With full durability the journal is synced by a thread of its own: `wal` is the journal
+    // file ("...-wal"), open beside SQLite's own descriptor.
+    Status startWriter(std::unique_ptr<SqliteConnection> c, bool syncJournalApart) {
         writer_ = std::move(c);
+        if (syncJournalApart) {
+            if (Status opened = openJournal(); !opened)
+                return opened;
+            syncThread_ = std::thread([this] { syncLoop(); });
+        }
         writerThread_ = std::thread([this] { writerLoop(); });
+        return ok();
     }
 
     bool submitToWriter(std::unique_ptr<GroupWork>& work) override {
@@ -219,7 +257,7 @@ class SqliteStorage final : public Storage {
 
   protected:
     Status runOnce(TxMode mode, const std::function<Status(Connection&)>& work) override {
-        if (tGroupConnection)
+        if (tGroupConnection && tGroupStore == this)
             return inSavepoint(*tGroupConnection, work);
         if (mode == TxMode::Write && writer_)
             return queued(work);
@@ -243,6 +281,19 @@ class SqliteStorage final : public Storage {
     }
 
     bool mayPauseBeforeRetry() const override { return tGroupConnection == nullptr; }
+
+  public:
+    // Creates the tables `schema` names, on the first connection before the writer starts.
+    Status applySchema(const std::vector<std::string>& schema) {
+        return transaction(TxMode::Write, [&](Connection& c) -> Status {
+            for (const auto& sql : schema) {
+                auto r = c.query(sql);
+                if (!r)
+                    return r.error();
+            }
+            return ok();
+        });
+    }
 
   private:
     // A caller's single transaction; the caller waits on `done` (woken alone: waking every
@@ -330,6 +381,7 @@ class SqliteStorage final : public Storage {
         Status commit = c.exec("BEGIN IMMEDIATE");
         if (commit) {
             tGroupConnection = &c;
+            tGroupStore = this;
             for (auto& work : group) {
                 work->run();
                 if (c.autocommit()) {
@@ -340,6 +392,7 @@ class SqliteStorage final : public Storage {
                 }
             }
             tGroupConnection = nullptr;
+            tGroupStore = nullptr;
             if (commit) {
                 commit = c.exec("COMMIT");
                 if (!commit)
@@ -348,8 +401,59 @@ class SqliteStorage final : public Storage {
                 c.exec("ROLLBACK");
             }
         }
+        if (commit && syncThread_.joinable()) {
+            // Answered once the journal is synced; meanwhile this thread runs the next group.
+            {
+                std::lock_guard lock(syncMutex_);
+                toSync_.push_back(std::move(group));
+            }
+            syncReady_.notify_one();
+            group.clear();  // moved from: left empty for the next group
+            return;
+        }
         for (auto& work : group)
             work->committed(commit);
+    }
+
+    Status openJournal() {
+        const std::string wal = path_ + "-wal";
+        walFd_ = ::open(wal.c_str(), O_RDWR | O_CLOEXEC);
+        if (walFd_ < 0)
+            return Error{kStorageError,
+                         "cannot open the journal " + wal + ": " + std::strerror(errno)};
+        // The journal's name in its folder must survive a power cut too.
+        const std::string folder = std::filesystem::path(path_).parent_path().string();
+        int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return ok();
+    }
+
+    // One sync of the journal for every group committed since the last one: what those groups
+    // wrote is on disk when it returns, and only then are their requests answered. SQLite keeps
+    // the journal file while the store is open (it is removed only when the last connection
+    // closes), so the descriptor stays that of the file SQLite writes.
+    void syncLoop() {
+        std::vector<std::vector<std::unique_ptr<GroupWork>>> groups;
+        for (;;) {
+            {
+                std::unique_lock lock(syncMutex_);
+                syncReady_.wait(lock, [&] { return syncStopping_ || !toSync_.empty(); });
+                if (toSync_.empty())
+                    return;  // stopping, and every group answered
+                groups.swap(toSync_);
+            }
+            Status synced = ok();
+            if (::fdatasync(walFd_) != 0)
+                synced = Error{kStorageError,
+                               "cannot sync the journal of " + path_ + ": " + std::strerror(errno)};
+            for (auto& group : groups)
+                for (auto& work : group)
+                    work->committed(synced);
+            groups.clear();
+        }
     }
 
     std::string path_;
@@ -362,37 +466,66 @@ class SqliteStorage final : public Storage {
     std::deque<std::unique_ptr<GroupWork>> queue_;
     bool writerIdle_ = false;
     bool stopping_ = false;
+    // Committed groups waiting for the journal's sync (full durability).
+    int walFd_ = -1;
+    std::thread syncThread_;
+    std::mutex syncMutex_;
+    std::condition_variable syncReady_;
+    std::vector<std::vector<std::unique_ptr<GroupWork>>> toSync_;
+    bool syncStopping_ = false;
 };
 
-}  // namespace
-
-Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings) {
+Result<std::unique_ptr<Storage>> openSqliteFile(const Settings& settings,
+                                                const std::string& fileName,
+                                                const std::vector<std::string>& schema) {
     std::error_code ec;
     std::filesystem::create_directories(settings.dataDir, ec);
     if (ec)
         return Error{kStorageError,
                      "cannot create data dir " + settings.dataDir + ": " + ec.message()};
-    std::string path = (std::filesystem::path(settings.dataDir) / "catcorp.sqlite3").string();
+    std::string path = (std::filesystem::path(settings.dataDir) / fileName).string();
     auto first = connect(path, settings);
     if (!first)
         return first.error();
     auto storage = std::make_unique<SqliteStorage>(path, settings);
     storage->pool().add(std::move(first).value());
-    auto writer = connect(path, settings);
+    // With full durability the writer's commits are synced by its syncing thread, not inside
+    // the commit (SqliteStorage::syncLoop).
+    auto writer = connect(path, settings, settings.durability == Durability::Full);
     if (!writer)
         return writer.error();
-    Status schema = storage->transaction(TxMode::Write, [](Connection& c) -> Status {
-        for (const auto& sql : schemaStatements(Dialect::Sqlite)) {
-            auto r = c.query(sql);
-            if (!r)
-                return r.error();
-        }
-        return ok();
-    });
-    if (!schema)
-        return schema.error();
-    storage->startWriter(std::move(writer).value());
+    if (Status applied = storage->applySchema(schema); !applied)
+        return applied.error();
+    if (Status started = storage->startWriter(std::move(writer).value(),
+                                              settings.durability == Durability::Full);
+        !started)
+        return started.error();
     return std::unique_ptr<Storage>(std::move(storage));
+}
+
+}  // namespace
+
+std::string sqliteShardFile(int index) {
+    return "catcorp-" + std::to_string(index) + ".sqlite3";
+}
+
+Result<std::unique_ptr<Storage>> openSqlite(const Settings& settings) {
+    return openSqliteFile(settings, "catcorp.sqlite3", schemaStatements(Dialect::Sqlite));
+}
+
+Result<std::unique_ptr<Storage>> openSqliteShard(const Settings& settings, int index) {
+    return openSqliteFile(settings, sqliteShardFile(index), shardSchemaStatements(Dialect::Sqlite));
+}
+
+int existingSqliteShards(const Settings& settings) {
+    int highest = 0;
+    std::error_code ec;
+    // A gap (a file removed by hand) does not hide the shards after it.
+    for (int i = 1; i <= 64; ++i)
+        if (std::filesystem::exists(std::filesystem::path(settings.dataDir) / sqliteShardFile(i),
+                                    ec))
+            highest = i;
+    return highest;
 }
 
 }  // namespace catcorp::server

@@ -12,8 +12,14 @@ Result<json> readUserData(Backend& b, Call& call) {
         named = it->second;
     if (Status s = checkPlayerNamed(call, named); !s)
         return s.error();
+    if (b.documents)
+        if (auto known = b.documents->find(call.player))
+            return json{{"data", std::move(*known)}};
+    if (call.memoryOnly)
+        return Error{kNotInMemory, "the player's documents are not in memory"};
+    std::uint64_t ticket = b.documents ? b.documents->fillTicket(call.player) : 0;
     std::vector<StoredValue> values;
-    Status s = b.storage->transaction(TxMode::Read, [&](Connection& c) -> Status {
+    Status s = b.progress(call.shard).transaction(TxMode::Read, [&](Connection& c) -> Status {
         auto v = Repository(c).userData(call.player, true);
         if (!v)
             return v.error();
@@ -26,7 +32,34 @@ Result<json> readUserData(Backend& b, Call& call) {
     for (auto& v : values)
         data[v.name] = {
             {"value", std::move(v.value)}, {"version", v.version}, {"updated", v.updated}};
+    if (b.documents)
+        b.documents->fill(call.player, data, dumpAnswer(data), ticket);
     return json{{"data", std::move(data)}};
+}
+
+std::optional<std::string> documentsAnswerFromMemory(Backend& b, Call& call) {
+    if (!b.documents || call.path != "/v1/userdata" || !call.request.body.empty())
+        return std::nullopt;
+    auto signedIn = authenticate(b, call);
+    if (!signedIn)
+        return std::nullopt;
+    if (auto it = call.query.find("playerId");
+        it != call.query.end() && it->second != signedIn->player)
+        return std::nullopt;
+    call.player = signedIn->player;
+    call.shard = signedIn->shard;
+    auto text = b.documents->findText(call.player);
+    if (!text)
+        return std::nullopt;
+    // As answer() writes {"data": ..., "serverTime": ...}: an object's keys in order.
+    std::string body;
+    body.reserve(text->size() + 48);
+    body += "{\"data\":";
+    body += *text;
+    body += ",\"serverTime\":";
+    body += std::to_string(call.now);
+    body += '}';
+    return body;
 }
 
 namespace {
@@ -92,7 +125,7 @@ Result<json> writeUserData(Backend& b, Call& call, const json& body) {
 
     json versions = json::object();
     json ignored = json::array();
-    Status s = b.storage->transaction(TxMode::Write, [&](Connection& c) -> Status {
+    Status s = b.progress(call.shard).transaction(TxMode::Write, [&](Connection& c) -> Status {
         Repository repo(c);
         versions = json::object();
         ignored = json::array();
@@ -159,6 +192,9 @@ Result<json> writeUserData(Backend& b, Call& call, const json& body) {
         }
         return ok();
     });
+    // Whatever came of it: a read must not be answered with what this write may have replaced.
+    if (b.documents)
+        b.documents->forget(call.player);
     if (!s)
         return s.error();
     return json{{"versions", std::move(versions)}, {"ignored", std::move(ignored)}};

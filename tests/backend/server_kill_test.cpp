@@ -2,8 +2,9 @@
 // started again, round after round. Every round writes numbers of its own, and after every
 // restart each save the server acknowledged in that round must be there (or a newer one of the
 // same player and key), with no document torn: each text carries a hash of itself. Over SQLite
-// in a folder of its own, and over PostgreSQL in a database of its own, so that suites running
-// beside it share nothing with it.
+// in a folder of its own (catcorp-server spreads the players over its shard files there, each
+// with a writer of its own), and over PostgreSQL in a database of its own, so that suites
+// running beside it share nothing with it.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -26,11 +27,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include "backend_test_support.h"
 #include "platform/backend/client.h"
+#include "platform/backend/http_connection.h"
 #include "platform/backend/http_transport.h"
 
 namespace catcorp::backend {
@@ -65,6 +67,20 @@ long unseal(const std::string& text) {
     if (fnv1a(body) != text.substr(bar + 1) || body.empty() || !std::isdigit(body[0]))
         return -1;
     return std::stol(body.substr(0, body.find('|')));
+}
+
+// Rows of documents in one SQLite file of the server's data folder.
+int documentsIn(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    int n = -1;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM user_data", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
 }
 
 int freeLoopbackPort() {
@@ -105,10 +121,10 @@ class ServerProcess {
             ::execv(exe_.c_str(), argv.data());
             ::_exit(127);
         }
-        httplib::Client probe("127.0.0.1", port_);
-        probe.set_connection_timeout(0, 100'000);
+        HttpConnection probe("127.0.0.1", std::to_string(port_), false,
+                             {std::chrono::milliseconds(100), std::chrono::seconds(10)});
         for (int i = 0; i < 1000; ++i) {
-            if (auto r = probe.Get("/healthz"); r && r->status == 200)
+            if (auto r = probe.get("/healthz"); r && r.status == 200)
                 return true;
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -367,6 +383,16 @@ TEST_P(ServerKill, EveryKillKeepsTheSavesAcknowledgedBeforeIt) {
         std::lock_guard lock(p->mutex);
         for (const auto& key : kKeys)
             EXPECT_EQ(stored.count(key) ? stored.at(key) : -2, p->sent[key]) << key;
+    }
+    if (GetParam() == "Sqlite") {
+        // The kills fell on several writers at once: the players' documents are in several
+        // files (8 players all on one of 4 shards: odds 4^-7).
+        server.kill();
+        int filesUsed = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.str()))
+            if (entry.path().extension() == ".sqlite3" && documentsIn(entry.path()) > 0)
+                ++filesUsed;
+        EXPECT_GE(filesUsed, 2);
     }
 }
 

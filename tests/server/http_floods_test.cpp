@@ -1,7 +1,6 @@
 // The HTTP layer under clients that hold connections open: idle, slow or busy ones must not keep
 // a fresh player from logging in and saving, and the deadlines close the slow ones.
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,10 +10,13 @@
 #include <vector>
 
 #include "catcorp/server/http_server.h"
+#include "platform/backend/http_connection.h"
 #include "server_test_support.h"
 
 namespace catcorp::server::testing {
 namespace {
+
+using catcorp::backend::HttpConnection;
 
 using Clock = std::chrono::steady_clock;
 
@@ -88,20 +90,18 @@ class HttpFloodTest : public ServiceTest {
     // A player who has never connected logs in and saves, each answer within the client's
     // own deadline (the game gives up on a login after 10 s).
     void freshPlayerLogsInAndSaves(const std::string& device) {
-        httplib::Client c("127.0.0.1", http->port());
-        c.set_connection_timeout(5, 0);
-        c.set_read_timeout(5, 0);
+        HttpConnection c("127.0.0.1", std::to_string(http->port()), false,
+                         {std::chrono::seconds(5), std::chrono::seconds(5)});
         auto login =
-            c.Post("/v1/login/device",
-                   json{{"titleId", "CATCORP"}, {"deviceId", device}, {"create", true}}.dump(),
-                   "application/json");
-        ASSERT_TRUE(login) << "no answer to the login: " << httplib::to_string(login.error());
-        ASSERT_EQ(login->status, 200) << login->body;
-        std::string ticket = json::parse(login->body)["sessionTicket"];
-        auto save = c.Post("/v1/userdata", {{"Authorization", "Bearer " + ticket}},
-                           R"({"data":{"AllData":"[]"}})", "application/json");
-        ASSERT_TRUE(save) << "no answer to the save: " << httplib::to_string(save.error());
-        EXPECT_EQ(save->status, 200) << save->body;
+            c.post("/v1/login/device",
+                   json{{"titleId", "CATCORP"}, {"deviceId", device}, {"create", true}}.dump());
+        ASSERT_TRUE(login) << "no answer to the login: " << login.error;
+        ASSERT_EQ(login.status, 200) << login.body;
+        std::string ticket = json::parse(login.body)["sessionTicket"];
+        auto save = c.post("/v1/userdata", R"({"data":{"AllData":"[]"}})",
+                           {{"Authorization", "Bearer " + ticket}});
+        ASSERT_TRUE(save) << "no answer to the save: " << save.error;
+        EXPECT_EQ(save.status, 200) << save.body;
     }
 
     std::unique_ptr<HttpServer> http;

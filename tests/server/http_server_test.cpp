@@ -1,5 +1,4 @@
 // The service over real HTTP, and the catcorp-server program.
-#include <httplib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,10 +6,13 @@
 #include <fstream>
 
 #include "catcorp/server/http_server.h"
+#include "platform/backend/http_connection.h"
 #include "server_test_support.h"
 
 namespace catcorp::server::testing {
 namespace {
+
+using catcorp::backend::HttpConnection;
 
 class HttpServerTest : public ServiceTest {};
 
@@ -20,34 +22,33 @@ TEST_P(HttpServerTest, ServesOnAFreePortAndAnswersOversizedBodiesWithJson) {
     EXPECT_TRUE(server.isRunning());
     ASSERT_GT(server.port(), 0);
 
-    httplib::Client client("127.0.0.1", server.port());
-    auto health = client.Get("/healthz");
+    HttpConnection client("127.0.0.1", std::to_string(server.port()));
+    auto health = client.get("/healthz");
     ASSERT_TRUE(health);
-    EXPECT_EQ(health->status, 200);
-    EXPECT_EQ(json::parse(health->body)["status"], "ok");
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(json::parse(health.body)["status"], "ok");
 
     auto login =
-        client.Post("/v1/login/device", R"({"titleId":"CATCORP","deviceId":"d","create":true})",
-                    "application/json");
+        client.post("/v1/login/device", R"({"titleId":"CATCORP","deviceId":"d","create":true})");
     ASSERT_TRUE(login);
-    ASSERT_EQ(login->status, 200) << login->body;
-    std::string ticket = json::parse(login->body)["sessionTicket"];
-    httplib::Headers auth = {{"Authorization", "Bearer " + ticket}};
+    ASSERT_EQ(login.status, 200) << login.body;
+    std::string ticket = json::parse(login.body)["sessionTicket"];
+    HttpConnection::Headers auth = {{"Authorization", "Bearer " + ticket}};
 
     std::string huge(service->settings().limits.maxBodyBytes + 100, 'x');
-    auto big = client.Post("/v1/userdata", auth, huge, "application/json");
+    auto big = client.post("/v1/userdata", huge, auth);
     ASSERT_TRUE(big);
-    EXPECT_EQ(big->status, 413);
-    EXPECT_EQ(json::parse(big->body, nullptr, false)["error"]["code"], "body_too_large");
+    EXPECT_EQ(big.status, 413);
+    EXPECT_EQ(json::parse(big.body, nullptr, false)["error"]["code"], "body_too_large");
 
     // The query string reaches the service: naming another player is refused.
-    auto other = client.Get("/v1/userdata?playerId=SOMEONEELSE", auth);
+    auto other = client.get("/v1/userdata?playerId=SOMEONEELSE", auth);
     ASSERT_TRUE(other);
-    EXPECT_EQ(other->status, 403);
-    auto write = client.Post("/v1/userdata", auth,
-                             R"({"data":{"AllData":"x"},"seq":{"AllData":1}})", "application/json");
+    EXPECT_EQ(other.status, 403);
+    auto write =
+        client.post("/v1/userdata", R"({"data":{"AllData":"x"},"seq":{"AllData":1}})", auth);
     ASSERT_TRUE(write);
-    EXPECT_EQ(write->status, 200) << write->body;
+    EXPECT_EQ(write.status, 200) << write.body;
 
     // A second server cannot take the same port.
     HttpServer second(*service);
@@ -55,7 +56,7 @@ TEST_P(HttpServerTest, ServesOnAFreePortAndAnswersOversizedBodiesWithJson) {
 
     server.stop();
     EXPECT_FALSE(server.isRunning());
-    EXPECT_FALSE(httplib::Client("127.0.0.1", server.port()).Get("/healthz"));
+    EXPECT_FALSE(HttpConnection("127.0.0.1", std::to_string(server.port())).get("/healthz"));
 }
 
 CATCORP_BOTH_STORES(HttpServerTest);
@@ -137,17 +138,16 @@ TEST_P(ServerProgramStop, KeepsWhatItAcknowledged) {
     std::string body = R"({"titleId":"CATCORP","deviceId":"d","create":true})";
     std::string ticket;
     {
-        httplib::Client c("127.0.0.1", port);
-        auto login = c.Post("/v1/login/device", body, "application/json");
+        HttpConnection c("127.0.0.1", std::to_string(port));
+        auto login = c.post("/v1/login/device", body);
         ASSERT_TRUE(login);
-        ticket = json::parse(login->body)["sessionTicket"];
+        ticket = json::parse(login.body)["sessionTicket"];
         for (int i = 1; i <= 20; ++i) {
             json w = {{"data", {{"CatData", "[" + std::to_string(i) + "]"}}},
                       {"seq", {{"CatData", i}}}};
-            auto r = c.Post("/v1/userdata", {{"Authorization", "Bearer " + ticket}}, w.dump(),
-                            "application/json");
+            auto r = c.post("/v1/userdata", w.dump(), {{"Authorization", "Bearer " + ticket}});
             ASSERT_TRUE(r);
-            ASSERT_EQ(r->status, 200);
+            ASSERT_EQ(r.status, 200);
         }
     }
     kill(pid, signal);
@@ -162,11 +162,11 @@ TEST_P(ServerProgramStop, KeepsWhatItAcknowledged) {
 
     auto [pid2, port2] = start();
     ASSERT_GT(port2, 0);
-    httplib::Client c("127.0.0.1", port2);
-    auto r = c.Get("/v1/userdata", {{"Authorization", "Bearer " + ticket}});
+    HttpConnection c("127.0.0.1", std::to_string(port2));
+    auto r = c.get("/v1/userdata", {{"Authorization", "Bearer " + ticket}});
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->status, 200);
-    EXPECT_EQ(json::parse(r->body)["data"]["CatData"]["value"], "[20]");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(json::parse(r.body)["data"]["CatData"]["value"], "[20]");
     EXPECT_EQ(stop(pid2), 0);
 }
 

@@ -11,11 +11,9 @@
 
 #include "platform/backend/transport.h"
 
-namespace httplib {
-class Client;
-}
-
 namespace catcorp::backend {
+
+class HttpConnection;
 
 struct HttpOptions {
     std::chrono::milliseconds connectTimeout{3000};
@@ -36,16 +34,18 @@ class HttpTransport final : public Transport {
     const std::string& url() const { return url_; }
 
   private:
-    std::unique_ptr<httplib::Client> borrow();
-    void giveBack(std::unique_ptr<httplib::Client> client);
+    std::unique_ptr<HttpConnection> borrow();
+    void giveBack(std::unique_ptr<HttpConnection> connection);
 
     std::string url_;
-    std::string origin_;  // scheme://host:port
+    bool validUrl_ = false;
+    bool tls_ = false;
+    std::string host_, port_;
     std::string prefix_;  // path prefix without trailing '/'
     HttpOptions options_;
     std::mutex mutex_;
-    std::vector<std::unique_ptr<httplib::Client>> idle_;
-    std::set<httplib::Client*> busy_;
+    std::vector<std::unique_ptr<HttpConnection>> idle_;
+    std::set<HttpConnection*> busy_;
     bool cancelled_ = false;
 };
 

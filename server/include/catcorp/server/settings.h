@@ -59,8 +59,9 @@ struct Settings {
     std::string listenAddress = "127.0.0.1";
     int listenPort = 8080;  // 0 = any free port (HttpServer::port() tells which)
     // Threads that serve the connections (reading requests, writing answers). Any number of
-    // open connections share them; none of them ever waits on the database.
-    int httpThreads = 4;
+    // open connections share them; none of them ever waits on the database. 0 = one per core,
+    // at most 8 (reads answered from memory keep them busy).
+    int httpThreads = 0;
     // Threads that run the requests waiting on the database (reads, PostgreSQL round trips,
     // account sign-ins) for the HTTP server. SQLite saves run on its writer thread instead.
     int workerThreads = 32;
@@ -73,8 +74,8 @@ struct Settings {
     // A kept-alive connection with no request for this long is closed.
     int idleTimeoutSeconds = 60;
 
-    // Storage: when databaseUrl is set (postgresql://...), PostgreSQL is used; otherwise one
-    // SQLite file "catcorp.sqlite3" in dataDir.
+    // Storage: when databaseUrl is set (postgresql://...), PostgreSQL is used; otherwise the
+    // SQLite file "catcorp.sqlite3" in dataDir (and its shards, below).
     std::string dataDir = ".";
     std::string databaseUrl;
     // Connections kept open: SQLite readers beside the one writer, or PostgreSQL connections.
@@ -82,6 +83,12 @@ struct Settings {
     int poolSize = 0;
     Durability durability = Durability::Full;
     int busyTimeoutMs = 5000;
+    // SQLite only: the players' progress (their documents and the server's timers) is spread
+    // over this many files, each with a writer of its own, so that several commits are synced
+    // at once. catcorp.sqlite3 keeps the logins, sessions and accounts and is the first of them;
+    // the others are catcorp-1.sqlite3 and on. A player stays in the file first given, whatever
+    // this becomes later; 1 is a single file.
+    int sqliteShards = 1;
 
     // Milliseconds since 1970-01-01 00:00 UTC. Defaults to the system clock; tests inject a
     // manual clock. Must be safe to call from any thread.
