@@ -164,7 +164,8 @@ void ClassDrawDialog::CloseClick() {
 }
 
 bool ClassDrawDialog::back() {
-    if (!shown() || ctx_.dialogs.isOpen(OddsPanel::kName)) {
+    // The odds over it close first, and alone on their press.
+    if (!shown() || ctx_.gm.is_modal_close || ctx_.dialogs.isOpen(OddsPanel::kName)) {
         return false;
     }
     return ctx_.dialogs.close(name());

@@ -23,7 +23,7 @@ class ClassDrawDialog final : public Panel {
     void build(Node& parent) override;
     // The prices, the tickets and whether the runs may start (not while the tutorial runs).
     void refresh() override;
-    // The odds over it close first.
+    // The odds over it close first, on a press of their own.
     bool back() override;
 
     void ClassDrawClick();

@@ -128,7 +128,8 @@ void ScoutDialog::TodayCatClose() {
 }
 
 bool ScoutDialog::back() {
-    if (!shown() || ctx_.dialogs.isOpen(OddsPanel::kName) ||
+    // The odds or the tip over it close first, and alone on their press.
+    if (!shown() || ctx_.gm.is_modal_close || ctx_.dialogs.isOpen(OddsPanel::kName) ||
         ctx_.dialogs.isOpen(kTodayCatTipModal)) {
         return false;
     }

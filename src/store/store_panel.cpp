@@ -287,10 +287,12 @@ void StorePanel::Back() {
 }
 
 bool StorePanel::back() {
-    if (!shown()) {
+    // A draw dialog, the cards or a shortage over the store go first, by their own lines, and
+    // one press takes one of them away: the store stays when something over it closed on this
+    // press already.
+    if (!shown() || ctx_.gm.is_modal_close) {
         return false;
     }
-    // A draw dialog, the cards or a shortage over the store go first, by their own lines.
     const std::vector<Panel*>& open = ctx_.dialogs.openPanels();
     if (!open.empty() && open.back() != this) {
         return false;
