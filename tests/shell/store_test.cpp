@@ -12,6 +12,7 @@
 #include "gacha/gacha_offers.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
+#include "platform/scene/list_view.h"
 #include "shell/audio_player.h"
 #include "shell_fixture.h"
 
@@ -170,6 +171,50 @@ TEST_F(StoreTest, TheFreeButtonDrawsWithTheTicketAndTheStoreShowsThePriceAgain) 
     EXPECT_EQ(gm->CoinAmount, coins);
     EXPECT_EQ(gm->gacha().lastReveal().draw.cards.size(), 7u);
     EXPECT_EQ(text(kRows + "Row1/Price/Amount"), "x" + gm->NumberFormat(gm->NormalClassMoney));
+}
+
+// The combined and the older draws draw from their entries at once, each with its own offer.
+TEST_F(StoreTest, TheDirectEntriesDrawTheirOffer) {
+    if (classPrices(1).normal == 0) {
+        GTEST_SKIP() << "the draw offers are not in this build yet";
+    }
+    struct Case {
+        int row;
+        std::size_t cards;
+        int diamonds;      // spent
+        bool filledCard;   // the older draws leave the single card unfilled
+        const char* kind;  // of the one card, when the offer fixes it
+    };
+    const Case cases[] = {
+        {5, 1, 500, true, ""},       {6, 5, 2300, true, ""},   {7, 10, 4500, true, ""},
+        {8, 1, 0, false, "rare"},    {9, 1, 0, false, "rare"}, {10, 1, 0, false, "premium"},
+        {11, 1, 0, false, "normal"},
+    };
+    openStore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        gm->DiaAmount = 10000;
+        gm->CoinAmount = 1e9;
+        const int diamonds = gm->DiaAmount;
+        auto* list = find(kStore + "/DrawSection/DrawList")->get<ListView>();
+        list->scrollToIndex(static_cast<std::size_t>(c.row - 1));
+        play("wait 0.3s\ntap-node " + kRows + "Row" + std::to_string(c.row) + "\nwait 1s");
+        const GachaReveal& reveal = gm->gacha().lastReveal();
+        ASSERT_EQ(reveal.draw.cards.size(), c.cards);
+        EXPECT_EQ(reveal.fillCard, c.filledCard);
+        EXPECT_LE(diamonds - gm->DiaAmount, c.diamonds) << "no more than its price";
+        if (c.diamonds > 0) {
+            EXPECT_EQ(diamonds - gm->DiaAmount, c.diamonds);
+        }
+        if (*c.kind != '\0') {
+            EXPECT_EQ(reveal.draw.cards[0].kind, c.kind);
+        }
+        // Whatever shows the cards goes, and the store is on top again.
+        while (dialogs().openPanels().back()->name() != "StorePanel") {
+            dialogs().close(dialogs().openPanels().back()->name());
+        }
+        play("wait 0.5s");
+    }
 }
 
 TEST_F(StoreTest, TheScoutDialogShowsItsGaugeAndTheButtonItAllows) {
