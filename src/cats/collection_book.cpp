@@ -4,6 +4,7 @@
 
 #include "cats/cat_level.h"
 #include "cats/catalogue.h"
+#include "cats/collection_cat_page.h"
 #include "cats/roster.h"
 #include "cats/tables/cat_kinds.h"
 #include "core/game_events.h"
@@ -109,7 +110,22 @@ void CollectionBook::build(Node& parent) {
     for (std::size_t k = 0; k < 3; ++k) {
         buildPage(panel, k);
     }
+    // The inventory's two tabs stand where the collection's page tabs do.
+    invenTabs_ = &ui::Place(panel, "InvenTabs", {0.5f, 0.81f}, {1000, 90});
+    const std::string_view sideTabs[] = {"CatTabBtn", "ItemTabBtn"};
+    const std::string_view sideKeys[] = {"book_tab_cats", "book_tab_items"};
+    for (std::size_t t = 0; t < 2; ++t) {
+        Button& tab = ui::MakeButton(
+            *invenTabs_, std::string(sideTabs[t]), {(t + 0.5f) / 2.0f, 0.5f}, {470, 90},
+            "inventory/book-sidetab-off", std::string(sideKeys[t]),
+            [this, t] { t == 0 ? CollectionCatTabClick() : CollectionItemTabClick(); });
+        Node* label = tab.node().find("Label");
+        label->setSize({-80, 0});
+        label->setPosition(Vec2{20, 0});
+        sideTabFaces_[t] = tab.node().get<Image>();
+    }
     buildInventory(panel);
+    items_.build(panel, ctx_.gm);
 
     EventBus& events = ctx_.gm.events();
     auto follow = [this](const auto&) {
@@ -147,13 +163,12 @@ void CollectionBook::buildPage(Node& panel, std::size_t k) {
         Vec2 anchor{(c + 0.5f) / kColumns, 1.0f - (r + 0.5f) / kRows};
         Node& cell = ui::Place(grid, "Slot" + std::to_string(n), anchor, {160, 184});
         Slot slot;
-        slot.button = &ui::MakeButton(cell, "Button", {0.5f, 0.5f}, {160, 184}, "Common/list-row",
-                                      "", [this, kind, n] {
-                                          const int owner = OwnerOf(ctx_.gm, kind, n);
-                                          if (owner >= 0) {
-                                              CatProfileOpen(ctx_.gm, owner);
-                                          }
-                                      });
+        slot.button = &ui::MakeButton(
+            cell, "Button", {0.5f, 0.5f}, {160, 184}, "Common/list-row", "", [this, kind, n] {
+                if (auto* catPage = ctx_.dialogs.get<CollectionCatPage>(CollectionCatPage::kName)) {
+                    catPage->CommonCollectionCatClick(kind + "_" + std::to_string(n));
+                }
+            });
         slot.picture = &ui::Picture(ui::Place(cell, "Picture", {0.5f, 0.6f}, {128, 128}),
                                     "Cat/face/" + GetProfileImageRoute(kind, n));
         slot.picture->setPreserveAspect(true);
@@ -172,7 +187,7 @@ void CollectionBook::buildPage(Node& panel, std::size_t k) {
 }
 
 void CollectionBook::buildInventory(Node& panel) {
-    inventory_ = &ui::Place(panel, "InvenCatTabContent", {0.5f, 0.45f}, {1080, 1620});
+    inventory_ = &ui::Place(panel, "InvenCatTabContent", {0.5f, 0.42f}, {1080, 1500});
     Node& tabs = ui::Place(*inventory_, "KindTabs", {0.5f, 0.93f}, {1000, 100});
     for (std::size_t k = 0; k < 3; ++k) {
         const std::string kind(kCatKinds[k].kind);
@@ -183,7 +198,7 @@ void CollectionBook::buildInventory(Node& panel) {
                 .node()
                 .get<Image>();
     }
-    Node& listNode = ui::Place(*inventory_, "CatList", {0.5f, 0.5f}, {1000, 1200});
+    Node& listNode = ui::Place(*inventory_, "CatList", {0.5f, 0.515f}, {1000, 1130});
     list_ = &listNode.add<ListView>();
     list_->setRowBuilder([this](Node& row) { buildCard(row); });
     list_->setRowBinder([this](Node& row, std::size_t i) { bindCard(row, i); });
@@ -294,6 +309,8 @@ void CollectionBook::bindCard(Node& row, std::size_t index) {
 void CollectionBook::refresh() {
     refreshPages();
     refreshInventory();
+    items_.refresh();
+    showMode();
 }
 
 void CollectionBook::refreshPages() {
@@ -329,7 +346,14 @@ void CollectionBook::AllLevelUpActivate(bool on) {
 void CollectionBook::showMode() {
     invenBtnFace_->setResource(isInven ? "inventory/menu-on" : "inventory/menu-off");
     collectBtnFace_->setResource(isInven ? "inventory/menu-off" : "inventory/menu-on");
-    pageTabs_->setActive(!isInven);
+    // Asked of the dialog stack, so that a page closed any way gives the tabs back.
+    const bool tabGroups = !ctx_.dialogs.isOpen(CollectionCatPage::kName);
+    pageTabs_->setActive(!isInven && tabGroups);
+    invenTabs_->setActive(isInven && tabGroups);
+    sideTabFaces_[0]->setResource(isItemTab ? "inventory/book-sidetab-off"
+                                            : "inventory/book-sidetab-on");
+    sideTabFaces_[1]->setResource(isItemTab ? "inventory/book-sidetab-on"
+                                            : "inventory/book-sidetab-off");
     for (std::size_t k = 0; k < 3; ++k) {
         pages_[k].content->setActive(!isInven && k == page_);
         pages_[k].tabFace->setResource(k == page_ ? "inventory/book-sidetab-on"
@@ -337,13 +361,15 @@ void CollectionBook::showMode() {
         invenTabFaces_[k]->setResource(kCatKinds[k].kind == invenKind_ ? "level-btn-active"
                                                                        : "level-btn");
     }
-    inventory_->setActive(isInven);
+    inventory_->setActive(isInven && !isItemTab);
+    items_.setShown(isInven && isItemTab);
 }
 
 void CollectionBook::InvenBtnClick() {
     ctx_.gm.SoundEffectPlayer_->ClickOPen();
     ctx_.dialogs.BtnClickBlock();
     isInven = true;
+    isItemTab = false;
     showMode();
     refreshInventory();
 }
@@ -372,6 +398,26 @@ void CollectionBook::InvenCatShow(const std::string& kind) {
     refreshInventory();
 }
 
+void CollectionBook::CollectionCatTabClick() {
+    ctx_.gm.SoundEffectPlayer_->BookPageTurnSound();
+    ctx_.dialogs.BtnClickBlock();
+    isItemTab = false;
+    showMode();
+    refreshInventory();
+}
+
+void CollectionBook::CollectionItemTabClick() {
+    ctx_.gm.SoundEffectPlayer_->BookPageTurnSound();
+    ctx_.dialogs.BtnClickBlock();
+    isItemTab = true;
+    showMode();
+    items_.refresh();
+}
+
+void CollectionBook::RefreshTabGroups() {
+    showMode();
+}
+
 void CollectionBook::InvenCatAllLevelUp() {
     // The level-up itself pays, saves, tells CatLevelUp (which refreshes the cards) and shows
     // the shortage dialog when the coins do not reach.
@@ -382,7 +428,8 @@ bool CollectionBook::back() {
     if (!shown()) {
         return false;
     }
-    if (ctx_.dialogs.isOpen(kCatProfile)) {
+    // The profile or a cat's page over the book closes first, by its own line.
+    if (ctx_.dialogs.isOpen(kCatProfile) || ctx_.dialogs.isOpen(CollectionCatPage::kName)) {
         return false;
     }
     ctx_.buttons.CollectionExit();

@@ -3,14 +3,16 @@
 // The collection book: in collection mode a page per kind with a slot for every character of
 // the catalogue, covered until the company owns that cat; in inventory mode a card for every
 // owned cat of the chosen kind with its level, its gauge, whether it is ready to level up and
-// whether it works, ready cards first, and the all-level-up button. A card opens the cat's
-// profile. The book follows the roster through the game events, so it is right whenever it
-// opens and while it is open.
+// whether it works, ready cards first, and the all-level-up button; its second tab lists the
+// store items the player holds. A card opens the cat's profile, an uncovered slot the cat's
+// page (cats/collection_cat_page.h). The book follows the roster through the game events, so
+// it is right whenever it opens and while it is open.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "cats/collection_item_list.h"
 #include "shell/panel.h"
 
 namespace catcorp {
@@ -42,10 +44,17 @@ class CollectionBook final : public Panel {
     void CollectionTabClick(const std::string& kind);
     // Inventory mode's kind tabs; any other kind shows the normal list.
     void InvenCatShow(const std::string& kind);
+    // Inventory mode's side tabs: the cats' cards or the items held.
+    void CollectionCatTabClick();
+    void CollectionItemTabClick();
+    // The tab groups of both modes, hidden while a cat's page is over the book: called by the
+    // page when it opens and closes.
+    void RefreshTabGroups();
     // The all-level-up button: every ready cat rises (AllCatLevelUp).
     void InvenCatAllLevelUp();
 
     bool isInven = false;
+    bool isItemTab = false;
 
   private:
     struct Slot {
@@ -80,6 +89,9 @@ class CollectionBook final : public Panel {
     Image* invenBtnFace_ = nullptr;
     Image* collectBtnFace_ = nullptr;
     Node* pageTabs_ = nullptr;
+    Node* invenTabs_ = nullptr;
+    std::array<Image*, 2> sideTabFaces_{};
+    CollectionItemList items_;
     Node* inventory_ = nullptr;
     std::array<Image*, 3> invenTabFaces_{};
     ListView* list_ = nullptr;

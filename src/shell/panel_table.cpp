@@ -5,6 +5,7 @@
 
 #include "cats/cat_profile_dialog.h"
 #include "cats/collection_book.h"
+#include "cats/collection_cat_page.h"
 #include "cats/seat_desks.h"
 #include "cats/seat_dialog.h"
 #include "core/debug_setting_panel.h"
@@ -69,6 +70,8 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<OddsPanel>(panels, context);
     // The profile opens over the book.
     Add<CollectionBook>(panels, context);
+    // A cat's page opens over the book, from its slot.
+    Add<CollectionCatPage>(panels, context);
     Add<CatProfileDialog>(panels, context);
     Add<CatLevelUpDialog>(panels, context);
     Add<SeatDialog>(panels, context);

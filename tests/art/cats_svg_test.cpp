@@ -287,6 +287,8 @@ TEST_F(Cast, EveryCatHasItsFacePortraitAvatarAndEveryPoseWithItsParts) {
         {"front_work", {"Body", "Head", "Tail", "Arm_L", "Arm_R"}},
         {"side_work", {"Body", "Head", "Tail", "Arm"}},
         {"side_playing", {"Body", "Head", "Ear", "Tail", "ArmObj", "Leg_B", "Leg_F"}},
+        {"idle", {"Body", "Head", "Tail"}},
+        {"special", {"Body", "Head", "Tail", "Leg_L", "Leg_R", "Arm_L", "ArmObj"}},
     };
     for (const CatTraits& c : sheet_.cats) {
         std::string who = c.kind + " " + std::to_string(c.number);
@@ -298,7 +300,14 @@ TEST_F(Cast, EveryCatHasItsFacePortraitAvatarAndEveryPoseWithItsParts) {
             c.ownSides ? std::vector<std::string>{"front_work", "side_work_L", "side_work_R",
                                                   "side_playing_L", "side_playing_R"}
                        : std::vector<std::string>{"front_work", "side_work", "side_playing"};
+        // The book's figures: every cat sits idle; the cats with a special prop stand too.
+        poses.push_back("idle");
+        if (!c.special.empty()) {
+            poses.push_back("special");
+        }
         EXPECT_EQ(poseNames(c), poses) << who;
+        // A rare cat's idle figure has its work prop apart, for the book to place.
+        EXPECT_EQ(file(route + "/idle/Obj.svg") != nullptr, c.kind == "rare") << who;
         for (const std::string& pose : poses) {
             EXPECT_TRUE(file(route + "/" + pose + ".svg")) << who << " " << pose;
             std::string base = pose.substr(
@@ -318,7 +327,7 @@ TEST_F(Cast, EveryCatHasItsFacePortraitAvatarAndEveryPoseWithItsParts) {
 
 TEST_F(Cast, NoTwoCatsLookTheSameInAnyUse) {
     for (const std::string use :
-         {"face", "portrait", "avatar", "front_work", "side_work", "side_playing"}) {
+         {"face", "portrait", "avatar", "front_work", "side_work", "side_playing", "idle"}) {
         std::map<std::string, std::string> seen;  // picture -> cat
         for (const CatTraits& c : sheet_.cats) {
             std::string path;
@@ -330,7 +339,7 @@ TEST_F(Cast, NoTwoCatsLookTheSameInAnyUse) {
                 path = "Cat/avatar/" + c.kind + std::to_string(c.number) + ".svg";
             } else {
                 path = animationRoute(c.kind, c.number) + "/" + use +
-                       (c.ownSides && use != "front_work" ? "_L" : "") + ".svg";
+                       (c.ownSides && use != "front_work" && use != "idle" ? "_L" : "") + ".svg";
             }
             const std::string* text = file(path);
             ASSERT_TRUE(text) << path;

@@ -46,10 +46,12 @@ TEST(CastColumns, NameEveryUseOfACatTheWayTheGameAsksForIt) {
          7,
          {"Animation/normal/06/side_playing_R", "Animation/normal/06/side_playing"},
          true},
+        {{"normal", 29}, 8, {"Animation/normal/029/special", "Animation/normal/029/idle"}, false},
+        {{"rare", 5}, 8, {"Animation/rare/05/special", "Animation/rare/05/idle"}, false},
     };
     for (const Case& c : cases) {
         const auto cols = catcorp::art::castColumns(c.cat);
-        ASSERT_EQ(cols.size(), 8u);
+        ASSERT_EQ(cols.size(), 9u);
         EXPECT_EQ(cols[c.column].candidates, c.candidates)
             << c.cat.kind << c.cat.number << " column " << c.column;
         EXPECT_EQ(cols[c.column].mirrorPlain, c.mirrorPlain)
@@ -120,6 +122,7 @@ TEST_F(CastSheet, MirrorsPlainSideDrawingsForTheRightFacingPosesAndReportsGaps) 
     put(a + "side_work", kLeftRed);
     put(a + "side_playing", kLeftRed);
     put(a + "side_playing_R", kLeftRed);  // its own right-facing drawing: not mirrored
+    put(a + "idle", kLeftRed);            // the book's figure, without a special pose
     put("Cat/portrait/n5", kLeftRed);
     put("normal5", kLeftRed);  // an avatar found by its bare name
 
@@ -144,6 +147,7 @@ TEST_F(CastSheet, MirrorsPlainSideDrawingsForTheRightFacingPosesAndReportsGaps) 
     EXPECT_TRUE(leftIsRed(5));   // play L
     EXPECT_FALSE(leftIsRed(6));  // work R: plain drawing mirrored
     EXPECT_TRUE(leftIsRed(7));   // play R: its own drawing
+    EXPECT_TRUE(leftIsRed(8));   // book: the idle figure, never mirrored
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].rfind("Cat/face/n05", 0), 0u) << failures[0];

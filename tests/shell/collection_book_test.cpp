@@ -1,7 +1,7 @@
 // The collection book as a player meets it, opened from the menu: a drawn cat uncovers its slot
 // and gets its card, its duplicates fill the card's gauge, a ready card moves to the front and
 // the all-level-up button lights up, a seated cat's card shows that it works, a card opens the
-// cat's profile, and the back key closes the profile before the book.
+// cat's profile and a slot the cat's page, and the back key closes either before the book.
 
 #include <gtest/gtest.h>
 
@@ -152,7 +152,7 @@ TEST_F(CollectionBookTest, ASeatedCatsCardShowsThatItWorks) {
     EXPECT_EQ(find(kCards + "Row1/Bg")->get<Image>()->color(), Color::rgb8(255, 255, 255));
 }
 
-TEST_F(CollectionBookTest, ACardOrASlotOpensTheProfileAndTheBackKeyClosesItBeforeTheBook) {
+TEST_F(CollectionBookTest, ACardOpensTheProfileASlotTheCatsPageAndTheBackKeyClosesThemFirst) {
     draw("rare", 5);
     inventory("InvenRareTab");
     play("tap-node " + kCards + "Row1\nwait 1s");
@@ -162,13 +162,14 @@ TEST_F(CollectionBookTest, ACardOrASlotOpensTheProfileAndTheBackKeyClosesItBefor
     EXPECT_FALSE(dialogs().isOpen("CatProfile"));
     EXPECT_TRUE(dialogs().isOpen("CollectionBook"));
 
-    // Its uncovered slot in the book opens the same profile.
+    // Its uncovered slot in the book opens the cat's page (cats/collection_cat_page.h).
     play("tap-node " + kBook + "/CollectBtn\nwait 0.3s\ntap-node " + kBook +
          "/PageTabs/RareTabBtn\nwait 0.3s\ntap-node " + kRareSlot5 + "/Button\nwait 1s");
-    ASSERT_TRUE(dialogs().isOpen("CatProfile"));
-    EXPECT_EQ(gm->ClickCatNo, 1);
-    play("back\nwait 1s\nback\nwait 1s");
+    ASSERT_TRUE(dialogs().isOpen("CollectionModal"));
     EXPECT_FALSE(dialogs().isOpen("CatProfile"));
+    EXPECT_EQ(text("Canvas/Game/CollectionModal/Box/CollectionCatName"), name("rare", 5));
+    play("back\nwait 1s\nback\nwait 1s");
+    EXPECT_FALSE(dialogs().isOpen("CollectionModal"));
     EXPECT_FALSE(dialogs().isOpen("CollectionBook"));
 }
 

@@ -1,8 +1,9 @@
 // catcorp-cat-screens: screens of a company further along than a new one, for the screenshots
 // of docs/screens: the game's own panels over a small seeded company set up for the script it
 // plays. "construction" levels a company of six cats from 2 to 3, so that its site counts
-// down; the others open the collection book as the menu does and the starter's profile as its
-// card does, and the scripts do the rest.
+// down; "worldmap" is a company of level 24, which has every building open; the others open the
+// collection book as the menu does and the starter's profile as its card does, and the scripts do
+// the rest.
 #include <memory>
 
 #include "cats/cat_level.h"
@@ -88,6 +89,12 @@ void Build(Engine& engine, const AppOptions& options) {
         StartConstruction(run);
         return;
     }
+    if (options.script.stem() == "worldmap") {
+        run.gm->CompanyLevel = 24;
+        run.gm->events().emit(AccountLoaded{});
+        run.screens->dialogs().show("PlayScreen");
+        return;
+    }
     // The starter and a rare and a premium cat ready to level up, one cat at work, and a few
     // more of each kind, the special figures' normal 29 and rare 31 among them.
     roster::Replace(
@@ -97,6 +104,8 @@ void Build(Engine& engine, const AppOptions& options) {
          Cat(6, "rare", 5, 1, 1), Cat(7, "rare", 31, 1, 0), Cat(8, "normal", 14, 1, 2)});
     run.gm->CatCount = 9;
     run.gm->CoinAmount = 250000;
+    // A few store items for the book's items tab; the one used up stays off the list.
+    run.gm->ItemLoad({{4, 3}, {1, 2}, {6, 10}, {2, 0}, {5, 1}});
     run.screens->buttons().CollectionEnter();
     CatProfileOpen(*run.gm, 0);
 }

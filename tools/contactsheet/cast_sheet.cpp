@@ -69,6 +69,8 @@ std::vector<CastColumn> castColumns(const CastMember& cat) {
         {"3 play L", {anim + "side_playing_L", anim + "side_playing"}, false},
         {"4 work R", {anim + "side_work_R", anim + "side_work"}, true},
         {"5 play R", {anim + "side_playing_R", anim + "side_playing"}, true},
+        // The figure the collection book's page shows: its special pose where it has one.
+        {"book", {anim + "special", anim + "idle"}, false},
     };
 }
 
@@ -79,7 +81,7 @@ sdl::RgbaImage renderCastSheet(const std::string& title, const std::vector<CastM
     const int labelW = 90;
     const int titleH = 60;
     const int headH = 30;
-    const std::size_t columns = 8;
+    const std::size_t columns = 9;
     sdl::RgbaImage sheet(labelW + int(columns) * (cell + pad) + pad,
                          titleH + headH + int(cats.size()) * (cell + pad) + pad);
     fill(sheet, 0, 0, sheet.width, sheet.height, kBackground);

@@ -14,7 +14,8 @@ struct CastMember {
 };
 
 // The sprite names of a cat's uses, in the columns of the cast sheet: face picture, card
-// portrait, messenger avatar, then the five desk poses. A pose of a cat without its own
+// portrait, messenger avatar, the five desk poses, then the collection book's figure (the
+// special pose where a cat has one, else the idle one). A pose of a cat without its own
 // left/right drawing uses the plain side drawing, mirrored for poses 4 and 5.
 struct CastColumn {
     std::string title;

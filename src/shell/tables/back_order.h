@@ -24,6 +24,8 @@ inline constexpr std::string_view kBackOrder[] = {
     "CollectionBook",
     // The cat profile closes its level-up dialog first, then itself.
     "CatProfile",
+    // A cat's page over the book; the book waits for it as for the profile.
+    "CollectionModal",
     // The locked-building dialog goes with the world map under it.
     "NextMapFailModal",
     "WorldmapPanel",

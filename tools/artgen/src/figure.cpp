@@ -263,6 +263,62 @@ std::vector<FigurePart> sidePlaying(const Look& l) {
     return parts;
 }
 
+// Sitting up on the floor (y = 0), facing the viewer: hind paws in front, front legs straight
+// down between them, the tail curled round on the right. A rare cat's work prop stands on the
+// floor at its left ("Obj"); the book moves it to where that cat holds it.
+std::vector<FigurePart> idle(const Look& l) {
+    std::vector<FigurePart> parts;
+    if (!l.cat->aura.empty()) {
+        parts.push_back(auraPart(l, -120, -130));
+    }
+    parts.push_back(
+        part("Tail", "wag", {20, -90, 105, 95}, 36, -8, tail(l, 36, -8, 100, -4, 88, -70)));
+    std::string body;
+    for (int s : {-1, 1}) {
+        body += ellipse(34 * s, -22, 24, 26, Style::outlined(l.coat, l.line, l.stroke));
+    }
+    body += at(0, -50, drawTorso(l, true));
+    for (int s : {-1, 1}) {
+        body += ellipse(40 * s, -5, 15, 8, Style::outlined(pawColour(l), l.line, l.stroke));
+        body += limb(l, 15 * s, -78, 14 * s, -12, 15, true);
+    }
+    parts.push_back(part("Body", "breathe", {-75, -112, 150, 118}, 0, 0, body));
+    parts.push_back(
+        part("Head", "nod", {-90, -245, 180, 215}, 0, -92, at(0, -128, drawHead(l, {}))));
+    parts.back().blink = at(0, -128, drawHead(l, {.blink = true}));
+    if (l.cat->kind == "rare" && !l.cat->prop.empty()) {
+        parts.push_back(part("Obj", "", {-112, -78, 80, 80}, -72, -38,
+                             at(-72, -38, drawProp(l.cat->prop, l), 0.95)));
+    }
+    return parts;
+}
+
+// Up on its hind legs with both paws in the air, holding its special prop over its head.
+std::vector<FigurePart> special(const Look& l) {
+    std::vector<FigurePart> parts;
+    if (!l.cat->aura.empty()) {
+        parts.push_back(auraPart(l, -140, -150));
+    }
+    parts.push_back(
+        part("Tail", "wag", {15, -120, 105, 95}, 30, -40, tail(l, 30, -40, 96, -46, 84, -108)));
+    for (int s : {-1, 1}) {
+        parts.push_back(part(s < 0 ? "Leg_L" : "Leg_R", "", {s < 0 ? -50.0 : 0.0, -60, 50, 66},
+                             20 * s, -50, limb(l, 20 * s, -50, 26 * s, -8, 18, true)));
+    }
+    parts.push_back(part("Body", "breathe", {-60, -142, 120, 110}, 0, -40,
+                         at(0, -86, drawTorso(l, true), 0.92)));
+    parts.push_back(
+        part("Arm_L", "", {-90, -200, 70, 85}, -28, -122, limb(l, -28, -122, -62, -178, 15, true)));
+    parts.push_back(
+        part("Head", "nod", {-90, -270, 180, 160}, 0, -140, at(0, -168, drawHead(l, {}), 0.86)));
+    parts.back().blink = at(0, -168, drawHead(l, {.blink = true}), 0.86);
+    // The raised paw goes over the head, so the prop it holds is never hidden.
+    std::string arm = limb(l, 28, -122, 64, -184, 15, true);
+    arm += at(76, -222, drawProp(l.cat->special, l), 1.1);
+    parts.push_back(part("ArmObj", "", {20, -272, 100, 155}, 28, -122, arm));
+    return parts;
+}
+
 // Turns side parts drawn looking left into a drawing of the cat looking right. The fur,
 // wear and props flip; the head is drawn again looking right, so that marks on one side of the
 // face (an eye patch, odd eyes, a two-tone face) stay on the cat's own side.
@@ -322,6 +378,10 @@ std::vector<FigurePart> drawFigure(const Look& look, Pose pose, int facing) {
             return facing > 0 ? facingRight(look, sideWork(look), pose) : sideWork(look);
         case Pose::SidePlaying:
             return facing > 0 ? facingRight(look, sidePlaying(look), pose) : sidePlaying(look);
+        case Pose::Idle:
+            return idle(look);
+        case Pose::Special:
+            return special(look);
     }
     return {};
 }

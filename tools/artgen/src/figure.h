@@ -25,7 +25,10 @@ struct FigurePart {
     std::string blink;   // the head with its eyes closed (design units), heads only
 };
 
-enum class Pose { FrontWork, SideWork, SidePlaying };
+// Idle is the cat sitting on its own in the collection book, facing the viewer, its whole body
+// in view (a rare cat with its work prop beside it, "Obj"); Special is the standing pose of the
+// few cats whose book page shows them holding something up (the trait "special").
+enum class Pose { FrontWork, SideWork, SidePlaying, Idle, Special };
 
 // `facing` is -1 for the side poses as drawn (looking left) and 1 for a cat's own right-facing
 // drawing; it is ignored for the front pose.

@@ -103,16 +103,24 @@ struct PoseDrawing {
 };
 
 std::vector<PoseDrawing> poseDrawings(const CatTraits& c) {
+    std::vector<PoseDrawing> drawings;
     if (c.ownSides) {
-        return {{"front_work", Pose::FrontWork, 0},
-                {"side_work_L", Pose::SideWork, -1},
-                {"side_work_R", Pose::SideWork, 1},
-                {"side_playing_L", Pose::SidePlaying, -1},
-                {"side_playing_R", Pose::SidePlaying, 1}};
+        drawings = {{"front_work", Pose::FrontWork, 0},
+                    {"side_work_L", Pose::SideWork, -1},
+                    {"side_work_R", Pose::SideWork, 1},
+                    {"side_playing_L", Pose::SidePlaying, -1},
+                    {"side_playing_R", Pose::SidePlaying, 1}};
+    } else {
+        drawings = {{"front_work", Pose::FrontWork, 0},
+                    {"side_work", Pose::SideWork, -1},
+                    {"side_playing", Pose::SidePlaying, -1}};
     }
-    return {{"front_work", Pose::FrontWork, 0},
-            {"side_work", Pose::SideWork, -1},
-            {"side_playing", Pose::SidePlaying, -1}};
+    // The collection book's figures.
+    drawings.push_back({"idle", Pose::Idle, 0});
+    if (!c.special.empty()) {
+        drawings.push_back({"special", Pose::Special, 0});
+    }
+    return drawings;
 }
 
 nlohmann::json pair(double a, double b) {

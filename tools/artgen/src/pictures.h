@@ -25,7 +25,8 @@ struct CatSprites {
 // rare 12 (the number written after a "0").
 std::string animationRoute(const std::string& kind, int number);
 // The poses a cat has drawings of: front_work, side_work, side_playing, or with its own
-// right-facing drawings front_work, side_work_L, side_work_R, side_playing_L, side_playing_R.
+// right-facing drawings front_work, side_work_L, side_work_R, side_playing_L, side_playing_R;
+// then the book's idle, and special for a cat with a special prop.
 std::vector<std::string> poseNames(const CatTraits& cat);
 
 // Draws the whole cast. Fails (false, with the cat and the reason) on an unknown item.

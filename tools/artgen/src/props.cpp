@@ -102,6 +102,19 @@ const std::map<std::string, PropDraw>& props() {
                          S("#FFFFFF", 1.6)) +
                     circle(0, -12, 5, S("#E84A6F")) + line(0, -17, 2, -22, Ln("#5E9E4A", 2));
          }},
+        {"bamboo",
+         [](const Look&) {
+             // A stalk of three joints with two leaves: what a cat that is definitely not a
+             // panda would never eat.
+             std::string g = rect(-5, -34, 10, 68, 5, S("#7CC46A", 1.8));
+             for (double y : {-12.0, 10.0}) {
+                 g += line(-5, y, 5, y, Ln("#4E8F45", 2.2));
+             }
+             g += path(Path().M(4, -20).Q(20, -30, 26, -20).Q(16, -14, 4, -20).Z(),
+                       S("#9ED98A", 1.6));
+             g += path(Path().M(-4, 2).Q(-22, -6, -28, 4).Q(-16, 10, -4, 2).Z(), S("#9ED98A", 1.6));
+             return g;
+         }},
         {"ricebowl",
          [](const Look&) {
              return path(Path().M(-18, -6).Q(-16, -22, 0, -22).Q(16, -22, 18, -6).Z(),

@@ -103,8 +103,8 @@ bool parseTraitSheet(const nlohmann::json& doc, TraitSheet& out, std::string& er
         }
         if (!text(j, "prop", c.prop, false) || !text(j, "toy", c.toy, false) ||
             !text(j, "note", c.note, false) || !text(j, "job", c.job, false) ||
-            !text(j, "costume", c.costume, false)) {
-            return fail("prop, toy, job, costume and note are texts");
+            !text(j, "costume", c.costume, false) || !text(j, "special", c.special, false)) {
+            return fail("prop, toy, job, costume, special and note are texts");
         }
         // What a cat is shows in its kind: a rare cat has a trade, a premium cat a costume
         // and a glow.

@@ -30,6 +30,7 @@ struct CatTraits {
     std::string costume;            // a premium cat's costume
     std::string aura;               // premium glow colour, may be empty
     bool ownSides = false;          // drawn left and right side figures of its own
+    std::string special;            // the prop a cat of its own pose holds up on its book page
     std::string note;               // who the cat is
 };
 

@@ -94,7 +94,7 @@ bool checkItems(const CatTraits& cat, std::string& error) {
             return false;
         }
     }
-    for (const std::string* p : {&cat.prop, &cat.toy}) {
+    for (const std::string* p : {&cat.prop, &cat.toy, &cat.special}) {
         if (!p->empty() && !items::props().count(*p)) {
             error = where + ": unknown prop " + *p;
             return false;
