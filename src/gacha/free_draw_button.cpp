@@ -21,7 +21,7 @@ constexpr Vec2 kSize{170, 190};
 }  // namespace
 
 FreeDrawButton::~FreeDrawButton() {
-    ctx_.engine.loop().cancel(step_);
+    ctx_.engine.loop().cancel(follow_);
 }
 
 void FreeDrawButton::build(Node& parent) {
@@ -41,10 +41,8 @@ void FreeDrawButton::build(Node& parent) {
     label.setRaycastTarget(false);
     ui::PinToSafeArea(*root_, kAnchor);
     root_->setActive(false);
-    step_ = ctx_.engine.loop().onUpdate([this](double dt) {
-        ctx_.gm.gacha().Step(dt);
-        apply();
-    });
+    // The offers run the draw's timer on the game's time; the button only follows it.
+    follow_ = ctx_.engine.loop().onUpdate([this](double) { apply(); });
 }
 
 void FreeDrawButton::setShown(bool shown) {

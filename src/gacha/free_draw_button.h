@@ -3,7 +3,8 @@
 // The free timed draw's button on the play screen ("TimeFreeGachaBtn"). It shows exactly while
 // the play screen does and the free draw is ready (GachaOffers::freeReady, which only the
 // draw's own 300 s timer sets): showing the play screen again, as after a screenshot, cannot
-// bring back a draw already taken. Once a frame it runs that timer.
+// bring back a draw already taken. It looks at that state once a frame; the timer itself is
+// the offers' own.
 
 #include "platform/main_loop.h"
 #include "shell/panel.h"
@@ -29,7 +30,7 @@ class FreeDrawButton final : public Panel {
     void apply();
 
     bool playScreenShown_ = false;
-    LoopHandle step_;
+    LoopHandle follow_;
 };
 
 }  // namespace catcorp
