@@ -1,11 +1,13 @@
 #include "gacha/odds_panel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cats/catalogue.h"
 #include "cats/tables/cat_kinds.h"
 #include "core/game_manager.h"
 #include "core/ui_kit.h"
+#include "platform/log.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/list_view.h"
@@ -17,6 +19,9 @@
 namespace catcorp {
 namespace {
 
+constexpr float kBoxWidth = 960.0f;
+constexpr float kTabsWidth = 860.0f;
+constexpr float kTabGap = 20.0f;
 constexpr float kRowHeight = 92.0f;
 constexpr float kRowGap = 6.0f;
 const std::string_view kKindKeys[] = {"odds_kind_normal", "odds_kind_rare", "odds_kind_premium"};
@@ -42,7 +47,7 @@ std::string CatOddsText(double p) {
 }
 
 void OddsPanel::build(Node& parent) {
-    Node& box = makeDialog(parent, {960, 1640});
+    Node& box = makeDialog(parent, {kBoxWidth, 1640});
     Text& title = ui::Label(box, "Title", {0.5f, 0.95f}, {700, 90}, "odds_title", 52);
     title.setBold(true);
     title.setWrap(false);
@@ -55,12 +60,14 @@ void OddsPanel::build(Node& parent) {
     offerName_->setWrap(false);
     offerName_->setAutoSize(26);
     for (std::size_t t = 0; t < tabs_.size(); ++t) {
-        Button& tab =
-            ui::MakeButton(box, "Tab" + std::to_string(t + 1), {t == 0 ? 0.28f : 0.72f, 0.885f},
-                           {400, 100}, "Common/tab-off", "", [this, t] { TabClick(t); });
+        Button& tab = ui::MakeButton(box, "Tab" + std::to_string(t + 1), {0.5f, 0.885f}, {400, 100},
+                                     "Common/tab-off", "", [this, t] { TabClick(t); });
         tabs_[t] = &tab.node();
         tabFaces_[t] = tab.node().get<Image>();
-        Text& label = ui::Label(tab.node(), "Label", {0.5f, 0.45f}, {360, 70}, "", 34);
+        Node& labelNode = ui::Fill(tab.node(), "Label");
+        labelNode.setSize({-40, -30});
+        Text& label = labelNode.add<Text>(std::string(), 34.0f);
+        label.setColor(ui::kInk);
         label.setBold(true);
         label.setWrap(false);
         label.setAutoSize(22);
@@ -146,6 +153,11 @@ void OddsPanel::Open(std::vector<OddsOffer> offers) {
     if (offers.empty()) {
         return;
     }
+    if (offers.size() > kMaxTabs) {
+        logError("odds", "only " + std::to_string(kMaxTabs) + " of " +
+                             std::to_string(offers.size()) + " offers have a tab");
+        offers.resize(kMaxTabs);
+    }
     offers_ = std::move(offers);
     tab_ = 0;
     ctx_.dialogs.open(kName);
@@ -154,10 +166,16 @@ void OddsPanel::Open(std::vector<OddsOffer> offers) {
 void OddsPanel::refresh() {
     const bool tabbed = offers_.size() > 1;
     offerName_->node().setActive(!tabbed && !offers_.empty());
+    // The tabs share the box's width, side by side.
+    const float count = static_cast<float>(std::max<std::size_t>(offers_.size(), 1));
+    const float width = (kTabsWidth - (count - 1) * kTabGap) / count;
     for (std::size_t t = 0; t < tabs_.size(); ++t) {
         const bool there = tabbed && t < offers_.size();
         tabs_[t]->setActive(there);
         if (there) {
+            const float x = (static_cast<float>(t) - (count - 1) / 2) * (width + kTabGap);
+            tabs_[t]->setAnchor({0.5f + x / kBoxWidth, 0.885f});
+            tabs_[t]->setSize({width, 100});
             tabFaces_[t]->setResource(t == tab_ ? "Common/tab-on" : "Common/tab-off");
             tabLabels_[t]->setKey(offers_[t].nameKey, offers_[t].nameArgs);
         }

@@ -42,7 +42,8 @@ class OddsPanel final : public Panel {
     void build(Node& parent) override;
     void refresh() override;
 
-    // Opens over the dialog that asked, on the first of its offers.
+    // Opens over what asked, on the first of its offers (those past kMaxTabs are left out,
+    // logged).
     void Open(std::vector<OddsOffer> offers);
     void TabClick(std::size_t tab);
     void OddsClose();
@@ -59,9 +60,12 @@ class OddsPanel final : public Panel {
     std::vector<OddsOffer> offers_;
     std::size_t tab_ = 0;
     std::vector<CatLine> cats_;
-    std::array<Node*, 2> tabs_{};
-    std::array<Image*, 2> tabFaces_{};
-    std::array<Text*, 2> tabLabels_{};
+    // Offers shown side by side at most: a class draw and its combined draw, or the store's
+    // three older draws.
+    static constexpr std::size_t kMaxTabs = 3;
+    std::array<Node*, kMaxTabs> tabs_{};
+    std::array<Image*, kMaxTabs> tabFaces_{};
+    std::array<Text*, kMaxTabs> tabLabels_{};
     Text* offerName_ = nullptr;
     std::array<Text*, 3> kindOdds_{};
     Text* note_ = nullptr;

@@ -1,5 +1,6 @@
 #include "store/store_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_manager.h"
@@ -7,6 +8,7 @@
 #include "economy/building_view.h"
 #include "gacha/class_draw_dialog.h"
 #include "gacha/draw_button.h"
+#include "gacha/draw_odds.h"
 #include "gacha/gacha_offers.h"
 #include "gacha/odds_panel.h"
 #include "gacha/scout_dialog.h"
@@ -73,11 +75,17 @@ void StorePanel::build(Node& parent) {
     ui::Picture(ui::Place(heading, "Icon", {0.06f, 0.5f}, {96, 96}), "Common/icon-gacha")
         .setRaycastTarget(false);
     Text& headingText =
-        ui::Label(heading, "Label", {0.52f, 0.5f}, {820, 90}, "store_draw_section", 44);
+        ui::Label(heading, "Label", {0.4f, 0.5f}, {580, 90}, "store_draw_section", 44);
     headingText.setBold(true);
     headingText.setWrap(false);
     headingText.setAutoSize(28);
     headingText.setAlignment(HAlign::Left);
+    // The older draws have no dialog of their own: their odds are one press from the list.
+    Button& odds = ui::MakeButton(heading, "OddsBtn", {0.84f, 0.5f}, {300, 96}, "Common/btn-bg02",
+                                  "odds_btn", [this] { OlderOddsClick(); });
+    if (Node* label = odds.node().find("Label")) {
+        label->get<Text>()->setFontSize(36);
+    }
 
     Node& listNode = ui::Place(section, "DrawList", {0.5f, 0.45f}, {1000, 1400});
     list_ = &listNode.add<ListView>();
@@ -269,6 +277,29 @@ void StorePanel::FirstClassClick() {
 
 void StorePanel::TodayCatClick() {
     ctx_.dialogs.open(ScoutDialog::kName);
+}
+
+void StorePanel::OlderOddsClick() {
+    auto* odds = ctx_.dialogs.get<OddsPanel>(OddsPanel::kName);
+    if (odds == nullptr) {
+        return;
+    }
+    std::vector<OddsOffer> offers;
+    for (const StoreDrawEntry& entry : kStoreDraws) {
+        if (entry.kind != StoreDrawKind::SingleKind) {
+            continue;
+        }
+        // The two rare draws differ by their gates only: one tab for both.
+        const std::string_view kind = entry.which.starts_with("rare") ? "rare" : entry.which;
+        const bool listed = std::any_of(offers.begin(), offers.end(), [&](const OddsOffer& o) {
+            return o.nameKey == entry.titleKey;
+        });
+        if (!listed) {
+            offers.push_back(
+                {std::string(entry.titleKey), {}, singleKindOdds(kind), "odds_note_single"});
+        }
+    }
+    odds->Open(std::move(offers));
 }
 
 void StorePanel::Back() {

@@ -38,6 +38,8 @@ class StorePanel final : public Panel {
     void BusinessClick();
     void FirstClassClick();
     void TodayCatClick();
+    // The odds of the older single-kind draws, which have no dialog of their own.
+    void OlderOddsClick();
 
   private:
     void buildRow(Node& row);

@@ -117,5 +117,38 @@ TEST_F(OddsPanelTest, ADrawWithoutPremiumCatsListsNone) {
     EXPECT_EQ(lines.size(), 38u + 33u) << "the normal and rare cats only";
 }
 
+// The older single-kind draws have no dialog: the store's draw section opens their odds, a tab
+// for each kind, every cat of the kind alike (the event cats too).
+TEST_F(OddsPanelTest, TheOlderDrawsOddsHaveATabForEachKind) {
+    play("tap-node Canvas/Game/ShopBtn\nwait 0.5s\ntap-node " + kStore +
+         "/DrawSection/Heading/OddsBtn\nwait 1s");
+    ASSERT_TRUE(dialogs().isOpen("OddsPanel"));
+    struct Case {
+        const char* tab;
+        const char* label;
+        std::size_t kind;
+        std::size_t cats;
+        const char* each;
+    };
+    const Case cases[] = {
+        {"Tab1", "레어 뽑기", 1, 33, "3.030%"},
+        {"Tab2", "프리미엄 뽑기", 2, 40, "2.500%"},
+        {"Tab3", "노멀 뽑기", 0, 38, "2.632%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        play("tap-node " + kOdds + c.tab + "\nwait 0.3s");
+        EXPECT_EQ(text(kOdds + c.tab + "/Label"), c.label);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(text(kOdds + "Kinds/" + kKinds[k] + "/Odds"),
+                      k == c.kind ? "100.00%" : "0.00%");
+        }
+        const std::vector<Line> lines = catLines();
+        ASSERT_EQ(lines.size(), c.cats);
+        EXPECT_EQ(text(kOdds + "CatList/Content/" + ListView::rowName(c.cats - 1) + "/Odds"),
+                  c.each);
+    }
+}
+
 }  // namespace
 }  // namespace catcorp::testing
