@@ -26,6 +26,10 @@
 namespace catcorp {
 namespace {
 
+// The draw section's share of the panel's height, and its heading's height.
+constexpr float kSectionBottom = 0.03f;
+constexpr float kSectionTop = 0.845f;
+constexpr float kHeadingHeight = 100.0f;
 constexpr float kRowHeight = 196.0f;
 constexpr float kRowGap = 14.0f;
 constexpr std::size_t kEntries = std::size(kStoreDraws);
@@ -70,8 +74,12 @@ void StorePanel::build(Node& parent) {
     coins_ = &Counter(panel, "CoinCounter", {0.29f, 0.885f}, "Common/icon-coin");
     diamonds_ = &Counter(panel, "DiaCounter", {0.71f, 0.885f}, "Common/icon-dia");
 
-    Node& section = ui::Place(panel, "DrawSection", {0.5f, 0.43f}, {1000, 1560});
-    Node& heading = ui::Place(section, "Heading", {0.5f, 0.955f}, {1000, 100});
+    // The section takes the height below the balances, however tall the screen: a taller phone
+    // shows more of the list.
+    Node& section = panel.createChild("DrawSection");
+    section.setLayout({{0.5f, kSectionBottom}, {0.5f, kSectionTop}, {0.5f, 0.5f}, {1000, 0}});
+    Node& heading = section.createChild("Heading");
+    heading.setLayout({{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {1000, kHeadingHeight}});
     ui::Picture(ui::Place(heading, "Icon", {0.06f, 0.5f}, {96, 96}), "Common/icon-gacha")
         .setRaycastTarget(false);
     Text& headingText =
@@ -87,7 +95,8 @@ void StorePanel::build(Node& parent) {
         label->get<Text>()->setFontSize(36);
     }
 
-    Node& listNode = ui::Place(section, "DrawList", {0.5f, 0.45f}, {1000, 1400});
+    Node& listNode = section.createChild("DrawList");
+    listNode.setLayout({{0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {1000, -kHeadingHeight - 10}});
     list_ = &listNode.add<ListView>();
     list_->setRowBuilder([this](Node& row) { buildRow(row); });
     list_->setRowBinder([this](Node& row, std::size_t i) { bindRow(row, i); });
