@@ -68,6 +68,8 @@ void GameManager::applySoundSwitches() {
 void GameManager::accountSet() {
     // The switches of the account just set, before anyone hears of it.
     applySoundSwitches();
+    // The draws' prices of the account's company level.
+    gacha_->GachaPriceCalculate();
     events_.emit(AccountLoaded{});
 }
 

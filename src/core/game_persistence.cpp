@@ -1,6 +1,7 @@
 // The saves and loads of GameManager: the documents sent to the backend (one key per write,
 // a refused write kept to send again), the device preferences, the local copies, and the
 // rebuilding of a returning game from its stored documents.
+#include <algorithm>
 #include <memory>
 
 #include "cats/roster.h"
@@ -45,6 +46,10 @@ bool GameManager::Load() {
     // The roster's count and the timer bases are not read here: the roster and the time
     // sync restore them.
     account::LoadFrom(doc.record, *this);
+    if (std::find(doc.missing.begin(), doc.missing.end(), "TodayCatSlider") != doc.missing.end()) {
+        // A record saved before the scout gauge was kept: the gauge as it used to be rebuilt.
+        TodayCatSlider = ClassGachaCount % 10;
+    }
     // The top bar, the settings' switches and the building follow.
     accountSet();
 

@@ -15,8 +15,10 @@ class GameManager;
 GachaPools rebuildGachaPools(GameManager& gm);
 
 // Adds every card of `draw` in card order, once per copy, and fills each card's isNew (the
-// NEW badge: its first copy brought a cat the company lacked) and rosterIndex. False when a
-// card could not be added (logged by GachaGoGo; the other cards are added all the same).
+// NEW badge: its first copy brought a cat the company lacked) and rosterIndex. All or none:
+// every card is checked first, and a draw with a card that cannot join (a number the catalogue
+// lacks, a card without copies, an owned cat missing from the roster) adds nothing and gives
+// false (logged), so that its offer pays nothing.
 bool addDrawnCards(GameManager& gm, GachaDraw& draw, const std::string& today);
 
 }  // namespace catcorp

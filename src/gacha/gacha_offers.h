@@ -10,8 +10,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gacha/draw_engine.h"
+#include "platform/event_bus.h"
 
 namespace catcorp {
 
@@ -73,15 +75,17 @@ class GachaOffers {
     void GachaPriceCalculate();
 
     // --- The class draws (one draw; the run's next draw when a run is going) ---
+    // A draw that is not the next of its class's run ends any run left pending.
     GachaOutcome ClassGacha(GachaClass c);
     // Starts a run of ten: needs ten times the price in coins (diamonds for first class);
-    // tickets do not count here. Clears the other runs of ten.
+    // tickets do not count here. Clears every other run, of ten and of a hundred, so that two
+    // runs never share a panel. Inert (NotReady) while the tutorial runs.
     GachaOutcome ConsecutiveGacha10(GachaClass c);
 
     // --- The combined draws ---
     GachaOutcome CombinedGacha(std::string_view gacha_kind);
-    // Starts a run of a hundred: needs a hundred times the price. Clears the other runs of a
-    // hundred.
+    // Starts a run of a hundred: needs a hundred times the price. Clears every other run, as
+    // a run of ten does. Inert (NotReady) while the tutorial runs.
     GachaOutcome ConsecutiveGacha100(std::string_view gacha_kind);
 
     // --- The scout and the free timed draw ---
@@ -101,9 +105,10 @@ class GachaOffers {
 
     // --- Runs ---
     // The card panel (or the single-card dialog of a normal-class run of a hundred) closed:
-    // the next draw of each run still going, in the order normal, business, first (runs of
-    // ten), then normal, business, first (runs of a hundred). A run that cannot be paid shows
-    // its shortage dialog and is cleared, so that no later close draws for it.
+    // the next draw of the run still going (at most one is), looked for in the order normal,
+    // business, first (runs of ten), then normal, business, first (runs of a hundred). A run
+    // that cannot be paid shows its shortage dialog and is cleared, so that no later close
+    // draws for it.
     void ContinueRuns();
     void ClearRuns();
     bool runGoing() const;
@@ -129,10 +134,29 @@ class GachaOffers {
     std::function<void(const std::string& kind, int number)> AddKakaoCatProfile;
 
   private:
+    // What a draw changes besides the roster, applied only once its cats have joined: the
+    // payment, the counters, the gauge, the run's step.
+    using Settle = std::function<void()>;
+    // Adds the draw's cats (all or none), settles, saves the account and the roster, tells
+    // the game, then hands the draw to the reveal. Failed, with nothing changed, when the
+    // cats cannot join.
+    GachaOutcome deliver(GachaDraw draw, const Settle& settle, const GachaCounted& counted,
+                         int runBadge, bool fillCard);
+    GachaOutcome classDraw(GachaClass c);
+    GachaOutcome combinedDraw(GachaClass c);
+    // The scout gauge follows the class draws: full at every tenth, else the draws since the
+    // last tenth. A combined draw (classDraw false) never fills it.
+    void refreshScoutGauge(bool classDraw);
+    bool tutorial() const;
+    // Adds to a ticket count, saves, and shows the ticket's reward.
+    void ticketReward(int& tickets, int amount, const char* rewardKind);
+
     GameManager& gm_;
     GachaReveal last_;
     bool freeReady_ = true;
     double freeElapsed_ = 0;
+    // The prices follow the company's level.
+    std::vector<EventBus::Subscription> subscriptions_;
 };
 
 }  // namespace catcorp

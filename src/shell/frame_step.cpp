@@ -1,6 +1,7 @@
 #include "shell/frame_step.h"
 
 #include "core/game_manager.h"
+#include "gacha/gacha_offers.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
@@ -13,7 +14,10 @@ namespace catcorp {
 void GameFrameStep::Start(PanelContext& context) {
     Stop();
     ctx_ = &context;
-    update_ = ctx_->engine.loop().onUpdate([this](double) { step(); });
+    update_ = ctx_->engine.loop().onUpdate([this](double dt) {
+        ctx_->gm.gacha().Step(dt);  // the free draw's timer beats in game time
+        step();
+    });
 }
 
 void GameFrameStep::Stop() {

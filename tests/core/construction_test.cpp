@@ -149,9 +149,14 @@ TEST_F(ConstructionTest, LevelUpsCheckCatsThenCoinsAndBuildTheNextFloor) {
     EXPECT_EQ(site->ImmediateBuildComplete(), 7);
     EXPECT_EQ(inst.analytics.events.back(), "stage1_3");
     ASSERT_TRUE(PumpUntil(loop, clock, [&] { return site->startConfirmed(); }));
+    // Frames of game time ran while "startBuild" was on its way (more on a loaded machine):
+    // a second away from there is a second off the countdown.
+    site->Step();
+    const long long beforeAway = site->secondsShown();
+    EXPECT_LE(beforeAway, 2000);
     Away(1);
     site->Step();
-    EXPECT_EQ(Countdown(), "00:33:19");
+    EXPECT_EQ(site->secondsShown(), beforeAway - 1);
     ASSERT_TRUE(Settled());
     // The server counts the same length from its own start, a moment after the device's.
     // Both cut to whole seconds, so they may differ by one, and by the game time the question

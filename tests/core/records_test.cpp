@@ -55,7 +55,8 @@ TEST(AllDataRecordTest, JsonFormKeepsFieldOrderAndTypes) {
                                                "LastRandomGemTime",
                                                "isStartPackagePurchase",
                                                "BuildStartTime",
-                                               "isResetBuildPending"};
+                                               "isResetBuildPending",
+                                               "TodayCatSlider"};
     EXPECT_EQ(keys, expected);
 
     EXPECT_TRUE(o["CompanyLevel"].is_number_integer());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "cats/roster.h"
@@ -241,6 +242,72 @@ TEST(DrawEngine, CombinedDrawsOnTheRoster) {
         EXPECT_EQ(gm.DuplicateCount, duplicates);
         EXPECT_EQ(gm.CatCount, static_cast<int>(1 + seen.size()));
         EXPECT_TRUE(roster::InStep(gm));
+    }
+}
+
+// The scout's and the free draw's card, and the older single-kind draws, reach the last cat of
+// every kind (normal 38, rare 33), each number about as often as any other.
+TEST(DrawEngine, SingleCardsReachEveryNumberUniformly) {
+    struct Case {
+        const char* kind;
+        std::function<GachaDraw(GachaRandom&)> draw;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {"normal", [](GachaRandom& r) { return singleCardGacha(r); }, range(1, 38)},
+        {"rare", [](GachaRandom& r) { return singleCardGacha(r); }, range(1, 33)},
+        {"premium", [](GachaRandom& r) { return singleCardGacha(r); }, drawableNumbers("premium")},
+        {"normal", [](GachaRandom& r) { return singleKindGacha(r, "normal"); }, range(1, 38)},
+        {"rare", [](GachaRandom& r) { return singleKindGacha(r, "rare"); }, range(1, 33)},
+    };
+    GachaRandom rng(38);
+    for (const Case& c : cases) {
+        std::map<int, int> seen;
+        int drawn = 0;
+        while (drawn < 200 * static_cast<int>(c.numbers.size())) {
+            const DrawnCard card = c.draw(rng).cards.at(0);
+            if (card.kind == c.kind) {
+                ++seen[card.number];
+                ++drawn;
+            }
+        }
+        ASSERT_EQ(seen.size(), c.numbers.size()) << c.kind;
+        EXPECT_EQ(seen.begin()->first, c.numbers.front()) << c.kind;
+        EXPECT_EQ(seen.rbegin()->first, c.numbers.back()) << c.kind;
+        for (const auto& [number, times] : seen) {
+            // 200 expected; a number twice as likely, or never drawn, is far outside this.
+            EXPECT_GT(times, 130) << c.kind << " " << number;
+            EXPECT_LT(times, 280) << c.kind << " " << number;
+        }
+    }
+}
+
+// A draw joins the company whole or not at all, so that its offer never pays for half of it.
+TEST(DrawEngine, ADrawThatCannotJoinAddsNothing) {
+    struct Case {
+        const char* what;
+        std::vector<DrawnCard> cards;
+        bool ownsRare5WithoutRosterEntry;
+    };
+    const Case cases[] = {
+        {"a number the catalogue lacks after a good card", {{"rare", 2, 3}, {"normal", 39}}, false},
+        {"an unknown kind", {{"normal", 4}, {"legend", 1}}, false},
+        {"a card without copies", {{"normal", 4, 0}}, false},
+        {"an owned cat missing from the roster", {{"normal", 4}, {"rare", 5}}, true},
+    };
+    for (const Case& c : cases) {
+        GameManager gm(GameServices{});
+        starterCompany(gm);
+        if (c.ownsRare5WithoutRosterEntry) {
+            gm.Inven.push_back("rare-5");
+        }
+        const std::vector<std::string> inven = gm.Inven;
+        GachaDraw draw{c.cards, false};
+        EXPECT_FALSE(addDrawnCards(gm, draw, "2026-12-25")) << c.what;
+        EXPECT_EQ(roster::Count(gm), 1U) << c.what;
+        EXPECT_EQ(gm.GachaCount, 0) << c.what;
+        EXPECT_EQ(gm.CatLevelGauge.at(0), 0) << c.what;
+        EXPECT_EQ(gm.Inven, inven) << c.what;
     }
 }
 

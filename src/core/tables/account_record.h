@@ -57,7 +57,8 @@
     X(LastRandomGemTime,        double,       0,       Timer(&ServerLogin::_lastRandomGemTime),           Keep,  Any)            \
     X(isStartPackagePurchase,   int,          0,       Timer(&ServerLogin::_isStartPackagePurchase),      Keep,  Any)            \
     X(BuildStartTime,           double,       0,       Timer(&ServerLogin::_buildStartTime),              Keep,  Any)            \
-    X(isResetBuildPending,      int,          0,       Same(&GameManager::isResetBuildPending),           Reset, Between(0, 1))
+    X(isResetBuildPending,      int,          0,       Same(&GameManager::isResetBuildPending),           Reset, Between(0, 1)) \
+    X(TodayCatSlider,           int,          0,       Same(&GameManager::TodayCatSlider),                Reset, Between(0, 10))
 // clang-format on
 
 namespace catcorp {
