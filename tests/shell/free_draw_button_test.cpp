@@ -36,9 +36,6 @@ TEST_F(FreeDrawButtonTest, ItGoesWithThePlayScreen) {
 }
 
 TEST_F(FreeDrawButtonTest, ATakenDrawComesBackAfterItsTimeAndNotBefore) {
-    if (classPrices(1).normal == 0) {
-        GTEST_SKIP() << "the draw offers are not in this build yet";
-    }
     const std::size_t cats = gm->CatKind.size();
     play("tap-node " + kButton + "\nwait 0.5s");
     EXPECT_FALSE(gm->gacha().freeReady());

@@ -97,9 +97,6 @@ TEST_F(StoreTest, TheBackKeyClosesWhatIsOnTopFirst) {
 }
 
 TEST_F(StoreTest, TheDialogsShowTheClassPricesOfTheCompanysLevel) {
-    if (classPrices(1).normal == 0) {
-        GTEST_SKIP() << "the draw offers are not in this build yet";
-    }
     struct Case {
         int level;
         double normal;    // coins
@@ -159,9 +156,6 @@ TEST_F(StoreTest, ATicketShowsTheFreeButtonInPlaceOfThePrice) {
 
 // The free button spends the ticket, not the coins.
 TEST_F(StoreTest, TheFreeButtonDrawsWithTheTicketAndTheStoreShowsThePriceAgain) {
-    if (classPrices(1).normal == 0) {
-        GTEST_SKIP() << "the draw offers are not in this build yet";
-    }
     ASSERT_EQ(gm->NormalClassGachaTicket, 1) << "a new company's starter ticket";
     const double coins = gm->CoinAmount;
     openEntry(1);
@@ -175,9 +169,6 @@ TEST_F(StoreTest, TheFreeButtonDrawsWithTheTicketAndTheStoreShowsThePriceAgain) 
 
 // The combined and the older draws draw from their entries at once, each with its own offer.
 TEST_F(StoreTest, TheDirectEntriesDrawTheirOffer) {
-    if (classPrices(1).normal == 0) {
-        GTEST_SKIP() << "the draw offers are not in this build yet";
-    }
     struct Case {
         int row;
         std::size_t cards;
