@@ -100,7 +100,7 @@ TEST_F(OddsPanelTest, AClassDialogShowsItsClassDrawsFiguresInThePlayersLanguage)
         EXPECT_EQ(text(kOdds + "Kinds/" + kKinds[k] + "/Odds"), KindOddsText(odds.kind[k]));
     }
     EXPECT_EQ(text(kOdds + "Kinds/Rare/Name"), "Rare");
-    EXPECT_EQ(text(kOdds + "Note"), "A draw deals 7 cards; these are the odds of each card.");
+    EXPECT_EQ(text(kOdds + "Note"), "Cards per draw: 7. These are the odds of each card.");
     const std::vector<Line> lines = catLines();
     double sum = 0;
     for (const Line& line : lines) {
