@@ -25,3 +25,6 @@ still --scene game --settle 5 --seconds 10
 
 echo "-- a dialog popping open over the benchmark screen (frame CPU, main thread)"
 SDL_VIDEODRIVER=dummy "$BIN/catcorp-pop-bench"
+
+echo "-- the card panel revealing ten cards over the play screen (frame CPU, main thread)"
+SDL_VIDEODRIVER=dummy "$BIN/catcorp-card-reveal-bench"

@@ -25,7 +25,9 @@
 #include "economy/worldmap_panel.h"
 #include "gacha/class_draw_dialog.h"
 #include "gacha/free_draw_button.h"
+#include "gacha/gacha_card_panel.h"
 #include "gacha/odds_panel.h"
+#include "gacha/picked_cat_dialog.h"
 #include "gacha/scout_dialog.h"
 #include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
@@ -75,6 +77,9 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<CatProfileDialog>(panels, context);
     Add<CatLevelUpDialog>(panels, context);
     Add<SeatDialog>(panels, context);
+    // A draw's cards, over the store and its draw dialogs.
+    Add<GachaCardPanel>(panels, context);
+    Add<PickedCatDialog>(panels, context);
     Add<RewardAnimation>(panels, context);
     // Over everything of play while a building's map loads.
     Add<CatLoadingPanel>(panels, context);

@@ -4,7 +4,10 @@
 // down; "worldmap" is a company of level 24, which has every building open; the others open the
 // collection book as the menu does and the starter's profile as its card does, and the scripts do
 // the rest.
+// "cardreveal", "cardreveal10" and "pickedcat" hand a draw to the card reveal as the offers do:
+// seven cards of a run of ten, ten cards of a combined draw, and a premium card alone.
 #include <memory>
+#include <string>
 
 #include "cats/cat_level.h"
 #include "cats/roster.h"
@@ -13,6 +16,8 @@
 #include "economy/building_view.h"
 #include "economy/construction.h"
 #include "economy/construction_site.h"
+#include "gacha/draw_roster.h"
+#include "gacha/gacha_offers.h"
 #include "platform/app.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -74,6 +79,41 @@ void StartConstruction(CatScreens& run) {
     run.screens->dialogs().show("PlayScreen");
 }
 
+// A draw as an offer hands it over, its cats added to the company first (so their NEW badges
+// are the roster's), over the play screen.
+void ShowDraw(CatScreens& run, const std::string& stem) {
+    GameManager& gm = *run.gm;
+    roster::Replace(gm, {Cat(0, "normal", 1, 3, 4), Cat(1, "normal", 2, 1, 0),
+                         Cat(2, "rare", 5, 1, 0), Cat(3, "premium", 3, 1, 0)});
+    gm.CatCount = 4;
+    gm.events().emit(AccountLoaded{});
+    run.screens->dialogs().show("PlayScreen");
+    GachaReveal reveal;
+    if (stem == "pickedcat") {
+        reveal.draw.single = true;
+        reveal.draw.cards = {{"premium", 12, 1, 0}};
+    } else if (stem == "cardreveal10") {
+        reveal.draw.cards = {{"normal", 8, 1, 3},  {"normal", 2, 1, 7}, {"normal", 17, 1, 0},
+                             {"normal", 25, 1, 9}, {"rare", 5, 1, 1},   {"rare", 19, 1, 5},
+                             {"rare", 27, 1, 2},   {"rare", 3, 1, 8},   {"premium", 21, 1, 6},
+                             {"normal", 33, 1, 4}};
+        reveal.runBadge = 42;
+    } else {
+        reveal.draw.cards = {{"normal", 20, 3, 4}, {"normal", 2, 2, 0}, {"normal", 33, 1, 6},
+                             {"rare", 14, 1, 2},   {"rare", 5, 1, 5},   {"rare", 21, 2, 1},
+                             {"premium", 12, 1, 3}};
+        reveal.runBadge = 3;
+    }
+    if (!addDrawnCards(gm, reveal.draw, "2026-12-25")) {
+        logError("screens", "the draw could not join the company");
+    }
+    if (!gm.gacha().onReveal) {
+        logError("screens", "no card reveal takes the draw");
+        return;
+    }
+    gm.gacha().onReveal(reveal);
+}
+
 void Build(Engine& engine, const AppOptions& options) {
     CatScreens& run = Run();
     run.screens = std::make_unique<GameScreens>(engine);
@@ -93,6 +133,11 @@ void Build(Engine& engine, const AppOptions& options) {
         run.gm->CompanyLevel = 24;
         run.gm->events().emit(AccountLoaded{});
         run.screens->dialogs().show("PlayScreen");
+        return;
+    }
+    const std::string stem = options.script.stem().string();
+    if (stem == "cardreveal" || stem == "cardreveal10" || stem == "pickedcat") {
+        ShowDraw(run, stem);
         return;
     }
     // The starter and a rare and a premium cat ready to level up, one cat at work, and a few

@@ -43,6 +43,10 @@ inline constexpr std::string_view kBackOrder[] = {
     "LevelUpModal",
     "ShortCatModal",
     "ErrorModal",
+    // A draw's cards last, so that what lies under them (the store) has had its turn and waited
+    // while they were open: still face down they all turn, turned they close.
+    "GachaCardPanel",
+    "PickedCatModal",
 };
 
 }  // namespace catcorp
