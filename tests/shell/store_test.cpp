@@ -96,6 +96,22 @@ TEST_F(StoreTest, TheBackKeyClosesWhatIsOnTopFirst) {
     EXPECT_TRUE(dialogs().isOpen("TodayCatGachaModal"));
 }
 
+// The cards of a draw made in the store go first, then the store: the store waits under them.
+TEST_F(StoreTest, TheBackKeyTakesTheCardsAwayBeforeTheStore) {
+    openEntry(1);
+    play("tap-node " + kNormal + "FreeBtn\nwait 1s");
+    ASSERT_TRUE(dialogs().isOpen("GachaCardPanel"));
+    // Face down they all turn first; turned, the next press closes them.
+    play("back\nwait 5s");
+    EXPECT_TRUE(dialogs().isOpen("StorePanel"));
+    play("wait-until-visible Canvas/Game/GachaCardPanel/CloseBtn 5s\nback\nwait 1s");
+    EXPECT_FALSE(dialogs().isOpen("GachaCardPanel"));
+    EXPECT_TRUE(dialogs().isOpen("StorePanel")) << "one press, one thing";
+    EXPECT_EQ(text(kRows + "Row1/Price/Amount"), "x" + gm->NumberFormat(gm->NormalClassMoney));
+    play("back\nwait 1s");
+    EXPECT_FALSE(dialogs().isOpen("StorePanel"));
+}
+
 TEST_F(StoreTest, TheDialogsShowTheClassPricesOfTheCompanysLevel) {
     struct Case {
         int level;
