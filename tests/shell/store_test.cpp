@@ -255,6 +255,21 @@ TEST_F(StoreTest, TheScoutDialogShowsItsGaugeAndTheButtonItAllows) {
     }
 }
 
+// A full gauge scouts one cat: the dialog goes, the single card shows, the gauge empties and
+// the store's entry follows.
+TEST_F(StoreTest, AFullGaugeScoutsOneCatAndEmpties) {
+    gm->TodayCatSlider = 10;
+    gm->ScoutGachaTicket = 0;
+    openEntry(4);
+    ASSERT_TRUE(visible(kScout + "ScoutActivateBtn"));
+    play("tap-node " + kScout + "ScoutActivateBtn\nwait 1s");
+    EXPECT_FALSE(dialogs().isOpen("TodayCatGachaModal"));
+    EXPECT_TRUE(dialogs().isOpen("PickedCatModal"));
+    EXPECT_TRUE(gm->gacha().lastReveal().draw.single);
+    EXPECT_EQ(gm->TodayCatSlider, 0);
+    EXPECT_EQ(text(kRows + "Row4/Price/Amount"), "0 / 10");
+}
+
 TEST_F(StoreTest, TheRunsAreGreyedWhileTheTutorialRuns) {
     bool tutorial = true;
     gm->gacha().tutorialRunning = [&tutorial] { return tutorial; };
