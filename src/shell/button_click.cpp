@@ -9,6 +9,7 @@
 #include "economy/tables/buildings.h"
 #include "economy/world_moves.h"
 #include "economy/worldmap_panel.h"
+#include "gacha/gacha_offers.h"
 #include "platform/engine.h"
 #include "shell/audio_player.h"
 #include "shell/dialog_stack.h"
@@ -16,8 +17,10 @@
 #include "shell/game_end_dialog.h"
 #include "shell/menu_dialog.h"
 #include "shell/panel.h"
+#include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
 #include "shell/sound_effect_player.h"
+#include "store/store_panel.h"
 
 namespace catcorp {
 
@@ -170,6 +173,17 @@ void ButtonClick::CollectionExit() {
 
 void ButtonClick::NextMapFailClose() {
     ctx_->dialogs.close(kNextMapFailModal);
+}
+
+void ButtonClick::ShopClick() {
+    GameManager& gm = ctx_->gm;
+    gm.gacha().GachaPriceCalculate();
+    if (!ctx_->dialogs.open(StorePanel::kName)) {
+        return;
+    }
+    ctx_->dialogs.close(PlayScreen::kName);
+    gm.MainBGM->StoreBGMPlay();
+    gm.SoundEffectPlayer_->ClickOPen();
 }
 
 void ButtonClick::DiaAddTest(int amount) {

@@ -53,6 +53,11 @@ class ButtonClick {
     std::function<void()> ShowWorldTutorial;
     std::function<void()> ShowWorldMapLockTutorial;
 
+    // The store, from the play screen's shop button: the draws' prices recomputed, the store
+    // with its free-ticket buttons as the tickets stand, its music, the play screen put away.
+    // The store's own back button leaves it (StorePanel::Back).
+    void ShopClick();
+
     // The mini-game's own screens come with it; until then its button does nothing.
     void MiniGameClick() {}
     // A test build's button: diamonds through the reward.

@@ -23,12 +23,17 @@
 #include "economy/map_cover.h"
 #include "economy/reward_animation.h"
 #include "economy/worldmap_panel.h"
+#include "gacha/class_draw_dialog.h"
+#include "gacha/free_draw_button.h"
 #include "gacha/gacha_card_panel.h"
+#include "gacha/odds_panel.h"
 #include "gacha/picked_cat_dialog.h"
+#include "gacha/scout_dialog.h"
 #include "shell/menu_dialog.h"
 #include "shell/play_screen.h"
 #include "shell/settings_dialog.h"
 #include "shell/story_panel.h"
+#include "store/store_panel.h"
 
 namespace catcorp {
 namespace {
@@ -48,6 +53,7 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     // In front of the building: the poster of the next floor and the construction site.
     Add<ConstructionSite>(panels, context);
     Add<PlayScreen>(panels, context);
+    Add<FreeDrawButton>(panels, context);
     Add<MenuDialog>(panels, context);
     // Over the play screen: the count-up flies to its top bar.
     Add<CoinCollectPanel>(panels, context);
@@ -57,6 +63,13 @@ std::vector<std::unique_ptr<Panel>> MakePanels(PanelContext& context) {
     Add<ImmediateDialog>(panels, context);
     Add<SettingsDialog>(panels, context);
     Add<Worldmap>(panels, context);
+    // The store, its draw dialogs over it, and the odds over those.
+    Add<StorePanel>(panels, context);
+    for (GachaClass c : {GachaClass::Normal, GachaClass::Business, GachaClass::First}) {
+        panels.push_back(std::make_unique<ClassDrawDialog>(context, c));
+    }
+    Add<ScoutDialog>(panels, context);
+    Add<OddsPanel>(panels, context);
     // The profile opens over the book.
     Add<CollectionBook>(panels, context);
     // A cat's page opens over the book, from its slot.

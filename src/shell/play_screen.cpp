@@ -6,12 +6,14 @@
 #include "core/ui_kit.h"
 #include "economy/building_view.h"
 #include "economy/collect_button.h"
+#include "gacha/free_draw_button.h"
 #include "platform/engine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/node.h"
 #include "platform/scene/text.h"
 #include "shell/button_click.h"
+#include "shell/dialog_stack.h"
 #include "shell/top_bar.h"
 
 namespace catcorp {
@@ -83,6 +85,10 @@ void PlayScreen::setShown(bool shown) {
     for (Node* node : nodes_) {
         node->setActive(shown);
     }
+    // The free draw's button goes with the play screen, and shows only while its draw is ready.
+    if (auto* freeDraw = ctx_.dialogs.get<FreeDrawButton>(FreeDrawButton::kName)) {
+        freeDraw->setShown(shown);
+    }
 }
 
 void PlayScreen::refresh() {
@@ -105,9 +111,11 @@ void PlayScreen::press(PlayAction action) {
         case PlayAction::Collect:
             coin_->Calculate();
             break;
-        // The shop and mini-game screens come with their own features; until then their
-        // buttons are shown but do nothing.
         case PlayAction::Shop:
+            ctx_.buttons.ShopClick();
+            break;
+        // The mini-game's screens come with their own feature; until then its button is shown
+        // but does nothing.
         case PlayAction::MiniGame:
             break;
     }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/all_data.h"
 #include "core/game_scene.h"
@@ -31,8 +33,9 @@ class GameScriptTest : public ::testing::Test {
         std::filesystem::remove_all(serverDir_, ec);
     }
 
-    sdl::RunResult Play(const std::string& script) {
+    sdl::RunResult Play(const std::string& script, std::optional<std::uint64_t> seed = {}) {
         AppOptions options;
+        options.seed = seed;
         options.headless = true;
         options.script = std::filesystem::path(CATCORP_SOURCE_DIR) / "assets/scripts/game" / script;
         options.screenshotDir = dataDir_ / "shots";
@@ -118,6 +121,28 @@ TEST_F(GameScriptTest, FirstLaunchThenTheSameCompanyWithoutTerms) {
 
     sdl::RunResult second = Play("second_launch.txt");
     ASSERT_EQ(second.exitCode, 0) << second.report;
+}
+
+// A newcomer spends the starter's ticket in the store, turns every card and finds the new cats
+// in the book; the draw is in the saved roster and took the ticket, not the coins.
+TEST_F(GameScriptTest, ANewcomersFirstDrawFromTheStoreEndsInTheBook) {
+    StartServer();
+    sdl::RunResult run = Play("store_first_draw.txt", 14);
+    ASSERT_EQ(run.exitCode, 0) << run.report;
+    EXPECT_EQ(run.screenshots.size(), 2u);
+
+    auto stored = Stored();
+    AllDataDocument saved = ParseAllDataDocument(stored["AllData"].value);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.record.NormalClassGachaTicket, 0);
+    EXPECT_EQ(saved.record.CoinAmount, 50000);
+    const std::string& cats = stored["CatData"].value;
+    std::size_t count = 0;
+    for (std::size_t at = cats.find("\"CatNumber\""); at != std::string::npos;
+         at = cats.find("\"CatNumber\"", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 8u) << "the starter and the seven new cats";
 }
 
 TEST_F(GameScriptTest, AccountLinkFromTheSettingsAndTheLinkedLaunch) {

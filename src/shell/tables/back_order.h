@@ -10,6 +10,15 @@
 namespace catcorp {
 
 inline constexpr std::string_view kBackOrder[] = {
+    // The store waits while anything is over it; its draw dialogs wait for the odds and the
+    // scout's tip over them.
+    "StorePanel",
+    "NormalClassGachaModal",
+    "BusinessClassGachaModal",
+    "FirstClassGachaModal",
+    "TodayCatGachaModal",
+    "OddsPanel",
+    "TodayCatTipModal",
     // The collection book waits while a profile is over it: the profile's own line, next,
     // closes that first.
     "CollectionBook",
