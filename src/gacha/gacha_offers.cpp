@@ -438,7 +438,7 @@ GachaOutcome GachaOffers::SingleKindGacha(std::string_view which) {
         kind = "rare";
     } else if (which == "rare_dia") {
         const bool newcomer = gm_.CompanyLevel == 1 && gm_.CatCount <= 2 && gm_.CoinAmount > 1000;
-        if (gm_.DiaAmount < 40 && !newcomer) {
+        if (gm_.DiaAmount < kRareDiamondGate && !newcomer) {
             return shortOf(gm_, false);
         }
         kind = "rare";

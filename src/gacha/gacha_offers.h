@@ -68,6 +68,8 @@ class GachaOffers {
     // next beat of its timer, which beats every this many seconds from the start.
     static constexpr double kFreeDrawSeconds = 300;
     static constexpr int kScoutGaugeMax = 10;
+    // The diamonds the store's older rare draw asks the company to hold.
+    static constexpr int kRareDiamondGate = 40;
 
     explicit GachaOffers(GameManager& gm);
 

@@ -53,7 +53,7 @@ std::string SingleKindGate(const GameManager& gm, std::string_view which) {
         return gm.NumberFormat(gm.BusinessClassMoney);
     }
     if (which == "rare_dia") {
-        return std::to_string(kRareDiamondGate);
+        return std::to_string(GachaOffers::kRareDiamondGate);
     }
     return {};
 }

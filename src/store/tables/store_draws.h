@@ -21,9 +21,6 @@ struct StoreDrawEntry {
     std::string_view infoKey;
 };
 
-// The diamonds the older rare draw asks the company to hold.
-inline constexpr int kRareDiamondGate = 40;
-
 inline constexpr StoreDrawEntry kStoreDraws[] = {
     {StoreDrawKind::Class, GachaClass::Normal, "", "Common/icon-ticket-normal",
      "store_class_normal", "store_class_cards"},
