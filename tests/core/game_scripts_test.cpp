@@ -145,6 +145,23 @@ TEST_F(GameScriptTest, ANewcomersFirstDrawFromTheStoreEndsInTheBook) {
     EXPECT_EQ(count, 8u) << "the starter and the seven new cats";
 }
 
+TEST_F(GameScriptTest, ANewcomersFirstHoursFromTheFirstDeskToAFloorFinishedWithDiamonds) {
+    StartServer();
+    sdl::RunResult run = Play("newcomer_walkthrough.txt", 14);
+    ASSERT_EQ(run.exitCode, 0) << run.report;
+
+    AllDataDocument saved = ParseAllDataDocument(Stored()["AllData"].value);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.record.CompanyLevel, 3);
+    EXPECT_EQ(saved.record.NormalClassGachaTicket, 0);
+    // Eight hours of the starter, less the two level-ups' 100 and 10000 coins.
+    EXPECT_EQ(saved.record.CoinAmount, 50000 + 291168 - 100 - 10000);
+    // About 800 of the floor's 2000 seconds were left: 3 diamonds, and the finished
+    // construction leaves no start behind to come back after a restart.
+    EXPECT_EQ(saved.record.DiaAmount, 97);
+    EXPECT_EQ(saved.record.BuildStartTime, 0);
+}
+
 TEST_F(GameScriptTest, AccountLinkFromTheSettingsAndTheLinkedLaunch) {
     StartServer();
     ASSERT_EQ(Play("first_launch.txt").exitCode, 0);
