@@ -26,30 +26,6 @@ std::string NewCatRateText() {
     return text;
 }
 
-int ClassTickets(const GameManager& gm, GachaClass c) {
-    switch (c) {
-        case GachaClass::Normal:
-            return gm.NormalClassGachaTicket;
-        case GachaClass::Business:
-            return gm.BusinessClassGachaTicket;
-        case GachaClass::First:
-            break;
-    }
-    return gm.FirstClassGachaTicket;
-}
-
-int ClassPrice(const GameManager& gm, GachaClass c) {
-    switch (c) {
-        case GachaClass::Normal:
-            return gm.NormalClassMoney;
-        case GachaClass::Business:
-            return gm.BusinessClassMoney;
-        case GachaClass::First:
-            break;
-    }
-    return gm.FirstClassMoney;
-}
-
 void DrawButton::setPrice(const std::string& iconResource, const std::string& text) {
     icon->setResource(iconResource);
     price->setLiteral(text);

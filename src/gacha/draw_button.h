@@ -21,9 +21,6 @@ class Text;
 std::string PriceText(const GameManager& gm, double amount);
 // A combined draw's chance in 100 that a card is a cat the company lacks, as shown: "7.5".
 std::string NewCatRateText();
-// The class's tickets held, and one class draw's price (coins; diamonds for first class).
-int ClassTickets(const GameManager& gm, GachaClass c);
-int ClassPrice(const GameManager& gm, GachaClass c);
 
 struct DrawButton {
     Node* node = nullptr;

@@ -68,39 +68,13 @@ auto& runOfHundred(Game& gm, GachaClass c) {
     return gm.ConsecutiveFirstCombinedGachaCount;
 }
 
-template <class Game>
-auto& ticketOf(Game& gm, GachaClass c) {
-    switch (c) {
-        case GachaClass::Normal:
-            return gm.NormalClassGachaTicket;
-        case GachaClass::Business:
-            return gm.BusinessClassGachaTicket;
-        case GachaClass::First:
-            break;
-    }
-    return gm.FirstClassGachaTicket;
-}
-
-// The class's price: coins for the normal and business classes, diamonds for the first.
-int classPrice(const GameManager& gm, GachaClass c) {
-    switch (c) {
-        case GachaClass::Normal:
-            return gm.NormalClassMoney;
-        case GachaClass::Business:
-            return gm.BusinessClassMoney;
-        case GachaClass::First:
-            break;
-    }
-    return gm.FirstClassMoney;
-}
-
 bool paysInCoins(GachaClass c) {
     return c != GachaClass::First;
 }
 
 // Whether the balance holds `times` the class price (no ticket counted).
 bool holds(const GameManager& gm, GachaClass c, long long times) {
-    const long long price = static_cast<long long>(classPrice(gm, c)) * times;
+    const long long price = static_cast<long long>(ClassPrice(gm, c)) * times;
     return paysInCoins(c) ? gm.CoinAmount >= static_cast<double>(price) : gm.DiaAmount >= price;
 }
 
@@ -158,6 +132,42 @@ GachaClass combinedClassOf(std::string_view gacha_kind) {
         return GachaClass::Business;
     }
     return GachaClass::First;
+}
+
+namespace {
+
+template <class Game>
+auto& ticketsOf(Game& gm, GachaClass c) {
+    switch (c) {
+        case GachaClass::Normal:
+            return gm.NormalClassGachaTicket;
+        case GachaClass::Business:
+            return gm.BusinessClassGachaTicket;
+        case GachaClass::First:
+            break;
+    }
+    return gm.FirstClassGachaTicket;
+}
+
+}  // namespace
+
+int& ClassTickets(GameManager& gm, GachaClass c) {
+    return ticketsOf(gm, c);
+}
+int ClassTickets(const GameManager& gm, GachaClass c) {
+    return ticketsOf(gm, c);
+}
+
+int ClassPrice(const GameManager& gm, GachaClass c) {
+    switch (c) {
+        case GachaClass::Normal:
+            return gm.NormalClassMoney;
+        case GachaClass::Business:
+            return gm.BusinessClassMoney;
+        case GachaClass::First:
+            break;
+    }
+    return gm.FirstClassMoney;
 }
 
 ClassPrices classPrices(int companyLevel) {
@@ -272,7 +282,7 @@ GachaOutcome GachaOffers::ClassGacha(GachaClass c) {
 }
 
 GachaOutcome GachaOffers::classDraw(GachaClass c) {
-    int& tickets = ticketOf(gm_, c);
+    int& tickets = ClassTickets(gm_, c);
     if (tickets <= 0 && !holds(gm_, c, 1)) {
         // A run that cannot pay for its next draw ends here, so no later close draws for it.
         ClearRuns();
@@ -293,9 +303,9 @@ GachaOutcome GachaOffers::classDraw(GachaClass c) {
             if (tickets > 0) {
                 --tickets;  // a ticket before any coins or diamonds
             } else if (paysInCoins(c)) {
-                gm_.CoinAmount -= classPrice(gm_, c);
+                gm_.CoinAmount -= ClassPrice(gm_, c);
             } else {
-                gm_.DiaAmount -= classPrice(gm_, c);
+                gm_.DiaAmount -= ClassPrice(gm_, c);
             }
         },
         GachaCounted{offer.achievement, true}, badge, true);

@@ -34,6 +34,11 @@ struct ClassPrices {
 // With L the company level: k = L * L * m, m = 4 below 7, 6 below 19, 11 from 19;
 // normal 900 k, business 1800 k coins; first class 1000 diamonds.
 ClassPrices classPrices(int companyLevel);
+// The class's tickets held (the count itself, for an offer to take one), and one class draw's
+// price: coins for the normal and business classes, diamonds for the first.
+int& ClassTickets(GameManager& gm, GachaClass c);
+int ClassTickets(const GameManager& gm, GachaClass c);
+int ClassPrice(const GameManager& gm, GachaClass c);
 // Diamonds of one combined draw of the class (500, 2300, 4500) and its cards (1, 5, 10).
 int combinedPrice(GachaClass c);
 int combinedCards(GachaClass c);
