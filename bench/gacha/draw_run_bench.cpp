@@ -7,31 +7,17 @@
 #include <map>
 #include <string>
 
+#include "../../tests/support/quiet_backend.h"
 #include "core/game_manager.h"
 #include "gacha/gacha_offers.h"
-#include "platform/backend_client.h"
 
 namespace {
 
 using namespace catcorp;
 
 // Keeps the newest text of every key and answers at once.
-class MemoryBackend final : public backend::BackendClient {
+class MemoryBackend final : public testing::QuietBackend {
   public:
-    void loginWithDevice(const backend::DeviceLogin&,
-                         std::function<void(const backend::LoginResult&)>,
-                         backend::ErrorCallback) override {}
-    void loginWithAuthCode(const backend::LinkedLogin&,
-                           std::function<void(const backend::LoginResult&)>,
-                           backend::ErrorCallback) override {}
-    void registerAccount(const std::string&, const std::string&,
-                         std::function<void(const backend::AccountCode&)>,
-                         backend::ErrorCallback) override {}
-    void signInAccount(const std::string&, const std::string&,
-                       std::function<void(const backend::AccountCode&)>,
-                       backend::ErrorCallback) override {}
-    void readAllUserData(std::function<void(const backend::UserData&)>,
-                         backend::ErrorCallback) override {}
     void writeUserData(const std::string& key, std::string text,
                        std::function<void(const backend::WriteResult&)> ok,
                        backend::ErrorCallback) override {
@@ -40,14 +26,6 @@ class MemoryBackend final : public backend::BackendClient {
             ok(backend::WriteResult{});
         }
     }
-    void executeFunction(const std::string&, std::function<void(const backend::FunctionResult&)>,
-                         backend::ErrorCallback) override {}
-    void sendEvents(std::vector<backend::Event>, std::function<void()>,
-                    backend::ErrorCallback) override {}
-    void forgetCredentials() override {}
-    bool isLoggedIn() const override { return true; }
-    bool flush(std::chrono::milliseconds) override { return true; }
-    std::size_t pendingWrites() const override { return 0; }
 
     std::map<std::string, std::string> stored;
 };
