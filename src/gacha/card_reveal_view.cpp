@@ -1,5 +1,8 @@
 #include "gacha/card_reveal_view.h"
 
+#include "core/game_manager.h"
+#include "shell/sound_effect_player.h"
+
 #include <cmath>
 #include <utility>
 
@@ -237,6 +240,18 @@ void CardRevealView::sparkle(Tweener& tweens) {
                          .fadeTo(0.35f, kTwinkleSeconds)
                          .fadeTo(1.0f, kTwinkleSeconds));
         delay += kTwinkleSeconds / 2;
+    }
+}
+
+void PlayCardTurnSound(GameManager& gm, CardTurn turn, bool faceAtOnce) {
+    if (turn == CardTurn::Premium) {
+        if (faceAtOnce) {
+            gm.SoundEffectPlayer3->PremiumCardSound2();
+        } else {
+            gm.SoundEffectPlayer3->PremiumCardSound1();
+        }
+    } else if (turn == CardTurn::NormalRare) {
+        gm.SoundEffectPlayer2->NormalRareCardSound();
     }
 }
 

@@ -15,11 +15,16 @@
 
 namespace catcorp {
 
+class GameManager;
 class Image;
 class Node;
 class Text;
 class Tweener;
 struct DrawnCard;
+
+// The sound of a card starting to turn: the premium shimmer that leads up to a face two seconds
+// away, or, with `faceAtOnce`, the premium reveal's chord; the normal and rare cards' flick.
+void PlayCardTurnSound(GameManager& gm, CardTurn turn, bool faceAtOnce = false);
 
 class CardRevealView {
   public:

@@ -135,29 +135,15 @@ void GachaCardPanel::ShowDraw(const GachaReveal& reveal) {
 }
 
 void GachaCardPanel::GachaCardOpen(std::size_t slot) {
-    const CardTurn turn = reveal_.GachaCardOpen(slot);
-    if (turn == CardTurn::Premium) {
-        ctx_.gm.SoundEffectPlayer3->PremiumCardSound1();
-    } else if (turn == CardTurn::NormalRare) {
-        ctx_.gm.SoundEffectPlayer2->NormalRareCardSound();
-    }
+    PlayCardTurnSound(ctx_.gm, reveal_.GachaCardOpen(slot));
     sync();
 }
 
 void GachaCardPanel::AllGachaCardOpen() {
     ctx_.dialogs.BtnClickBlock();
     const CardTurn turn = reveal_.AllGachaCardOpen(kOpenAllSlot);
-    if (turn == CardTurn::Premium) {
-        // The premium shimmer leads up to a face two seconds away; faces that come at once
-        // get the premium card's reveal chord straight away.
-        if (reveal_.card(kOpenAllSlot).atGunTime >= kPremiumTurnSeconds) {
-            ctx_.gm.SoundEffectPlayer3->PremiumCardSound1();
-        } else {
-            ctx_.gm.SoundEffectPlayer3->PremiumCardSound2();
-        }
-    } else if (turn == CardTurn::NormalRare) {
-        ctx_.gm.SoundEffectPlayer2->NormalRareCardSound();
-    }
+    // Faces that come at once get the premium card's reveal chord straight away.
+    PlayCardTurnSound(ctx_.gm, turn, reveal_.card(kOpenAllSlot).atGunTime < kPremiumTurnSeconds);
     sync();
 }
 

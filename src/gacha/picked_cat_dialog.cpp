@@ -90,12 +90,7 @@ void PickedCatDialog::ShowDraw(const GachaReveal& reveal) {
 }
 
 void PickedCatDialog::GachaCardOpen() {
-    const CardTurn turn = reveal_.GachaCardOpen(0);
-    if (turn == CardTurn::Premium) {
-        ctx_.gm.SoundEffectPlayer3->PremiumCardSound1();
-    } else if (turn == CardTurn::NormalRare) {
-        ctx_.gm.SoundEffectPlayer2->NormalRareCardSound();
-    }
+    PlayCardTurnSound(ctx_.gm, reveal_.GachaCardOpen(0));
     sync();
 }
 
