@@ -361,7 +361,7 @@ Status HttpServer::start(const std::string& address, int port) {
     m.loops.clear();
     int threads = m.service.settings().httpThreads;
     if (threads <= 0)
-        threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
+        threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 64);
     for (int i = 0; i < threads; ++i)
         m.loops.push_back(std::make_unique<Loop>());
     const std::string where = address + ":" + std::to_string(port);

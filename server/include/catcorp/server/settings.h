@@ -59,8 +59,9 @@ struct Settings {
     std::string listenAddress = "127.0.0.1";
     int listenPort = 8080;  // 0 = any free port (HttpServer::port() tells which)
     // Threads that serve the connections (reading requests, writing answers). Any number of
-    // open connections share them; none of them ever waits on the database. 0 = one per core,
-    // at most 8 (reads answered from memory keep them busy).
+    // open connections share them; none of them ever waits on the database. 0 = one per core
+    // (2 to 64): reads answered from memory keep every loop busy, as a static file server's
+    // workers are.
     int httpThreads = 0;
     // Threads that run the requests waiting on the database (reads, PostgreSQL round trips,
     // account sign-ins) for the HTTP server. SQLite saves run on its writer thread instead.
