@@ -127,16 +127,8 @@ void CollectionBook::build(Node& parent) {
     buildInventory(panel);
     items_.build(panel, ctx_.gm);
 
-    EventBus& events = ctx_.gm.events();
-    auto follow = [this](const auto&) {
-        if (shown()) {
-            refresh();
-        }
-    };
-    subscriptions_.push_back(events.subscribe<CatRecruited>(follow));
-    subscriptions_.push_back(events.subscribe<CatLevelUpEvent>(follow));
-    subscriptions_.push_back(events.subscribe<CatSeatChanged>(follow));
-    subscriptions_.push_back(events.subscribe<AccountLoaded>(follow));
+    refreshWhileShownOn<CatRecruited, CatLevelUpEvent, CatSeatChanged, AccountLoaded>(
+        ctx_.gm.events());
     showMode();
 }
 

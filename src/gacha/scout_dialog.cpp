@@ -85,13 +85,7 @@ void ScoutDialog::build(Node& parent) {
     ui::MakeButton(box, "OddsBtn", {0.5f, 0.1f}, {440, 130}, "Common/btn-bg02", "odds_btn",
                    [this] { OddsClick(); });
 
-    auto follow = [this](const auto&) {
-        if (shown()) {
-            refresh();
-        }
-    };
-    subscriptions_.push_back(ctx_.gm.events().subscribe<CurrencyChanged>(follow));
-    subscriptions_.push_back(ctx_.gm.events().subscribe<AccountLoaded>(follow));
+    refreshWhileShownOn<CurrencyChanged, AccountLoaded>(ctx_.gm.events());
 }
 
 void ScoutDialog::refresh() {

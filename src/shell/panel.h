@@ -76,6 +76,17 @@ class Panel {
     Node& makeDialog(Node& parent, Vec2 boxSize);
     // A full-screen node named after the panel.
     Node& makeLayer(Node& parent);
+    // Reads the state again whenever one of these events is told on `events` (gm.events())
+    // while the panel is shown: a balance, a draw or a loaded account that changes what it shows.
+    template <class... Events>
+    void refreshWhileShownOn(EventBus& events) {
+        (subscriptions_.push_back(events.subscribe<Events>([this](const Events&) {
+            if (shown()) {
+                refresh();
+            }
+        })),
+         ...);
+    }
 
     PanelContext& ctx_;
     std::string name_;

@@ -103,14 +103,7 @@ void StorePanel::build(Node& parent) {
     list_->setRowHeight(kRowHeight, kRowGap);
     list_->setCount(kEntries);
 
-    auto follow = [this](const auto&) {
-        if (shown()) {
-            refresh();
-        }
-    };
-    subscriptions_.push_back(ctx_.gm.events().subscribe<CurrencyChanged>(follow));
-    subscriptions_.push_back(ctx_.gm.events().subscribe<CatsDrawn>(follow));
-    subscriptions_.push_back(ctx_.gm.events().subscribe<AccountLoaded>(follow));
+    refreshWhileShownOn<CurrencyChanged, CatsDrawn, AccountLoaded>(ctx_.gm.events());
 }
 
 void StorePanel::buildRow(Node& row) {
