@@ -245,6 +245,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
                                   return self->close();
                               if (!res->keep_alive())
                                   return self->lingerThenClose();
+                              // A stop that came while the answer was on its way: the request
+                              // was read whole, so the connection closes now (waiting for a
+                              // next request would hold the stop for the idle time).
+                              if (self->closeAfterAnswer_)
+                                  return self->close();
                               self->waitForRequest();
                           });
     }
