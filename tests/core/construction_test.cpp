@@ -47,11 +47,15 @@ class ConstructionTest : public ::testing::Test {
         site->Step();
     }
     // Frames until `done`; the server's clock keeps up with the device's.
-    bool PumpUntil(MainLoop& l, ManualClock& c, const std::function<bool()>& done) {
-        return testing::PumpUntil(l, c, [&] {
-            serverMs = c.utcNowMs();
-            return done();
-        });
+    bool PumpUntil(MainLoop& l, ManualClock& c, const std::function<bool()>& done,
+                   double frame = 0.05) {
+        return testing::PumpUntil(
+            l, c,
+            [&] {
+                serverMs = c.utcNowMs();
+                return done();
+            },
+            frame);
     }
     // The phone put away for a while: the device and the server move on together.
     void Away(double seconds) {
@@ -94,9 +98,14 @@ class ConstructionTest : public ::testing::Test {
         ReadyToLevelUp();
         ASSERT_EQ(site->CompanyLevelUp(), Construction::LevelUp::Built);
         site->Step();
-        ASSERT_TRUE(PumpUntil(loop, clock, [&] { return site->startConfirmed(); }));
-        ASSERT_TRUE(Settled());
+        // Short frames while the server answers, so that a loaded machine's slow answers
+        // cost the countdown no more than a few seconds: the tests price its finish at 7.
+        ASSERT_TRUE(PumpUntil(
+            loop, clock, [&] { return site->startConfirmed(); }, kShortFrame));
+        ASSERT_TRUE(PumpUntil(
+            loop, clock, [&] { return backend->client->pendingWrites() == 0; }, kShortFrame));
     }
+    static constexpr double kShortFrame = 0.001;
 
     MainLoop loop;
     ManualClock clock{1767225600000, 540};
