@@ -1,7 +1,9 @@
 #include "platform/sdl/text_raster.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/line_breaks.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/sdl_log.h"
 
@@ -109,9 +111,19 @@ SurfacePtr TextRasterizer::render(std::string_view text, const TextStyle& style)
     if (outline > 0) {
         TTF_SetFontOutline(f, outline);
     }
-    // The wrapped renderer also honours '\n' when wrapWidth is 0.
-    SurfacePtr out(TTF_RenderUTF8_Blended_Wrapped(
-        f, s.c_str(), white, static_cast<Uint32>(std::max(0, style.wrapWidth))));
+    // Our own line breaks, by the rules of the text's language, in place of SDL_ttf's (which
+    // would start a Japanese line with "。" or split "10"). The wrapped renderer then only
+    // follows the '\n's: given a wrap width as well, it would count each '\n' as a glyph and
+    // break a full line once more.
+    std::string lines = s;
+    if (style.wrapWidth > 0) {
+        lines = breakLines(s, static_cast<float>(style.wrapWidth), [f](std::string_view piece) {
+            int w = 0;
+            const std::string part(piece);
+            return TTF_SizeUTF8(f, part.c_str(), &w, nullptr) == 0 ? static_cast<float>(w) : 0.0f;
+        });
+    }
+    SurfacePtr out(TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), white, 0));
     if (outline > 0) {
         TTF_SetFontOutline(f, 0);
     }
