@@ -99,7 +99,7 @@ void ClassDrawDialog::refresh() {
     hundred_.setPrice(std::string(kDiamondIcon), PriceText(gm, diamonds * kRunOfHundred));
 
     // The tutorial's lesson is one draw: its runs wait until it is over.
-    const bool tutorial = gm.gacha().tutorialRunning && gm.gacha().tutorialRunning();
+    const bool tutorial = gm.gacha().tutorial();
     ten_.setEnabled(!tutorial);
     hundred_.setEnabled(!tutorial);
     if (!tutorial) {

@@ -163,7 +163,7 @@ void GachaCardPanel::CloseGachaPanel() {
     // The store's ticket buttons read the tickets again.
     ctx_.gm.events().emit(CurrencyChanged{});
     GachaOffers& offers = ctx_.gm.gacha();
-    if (NextMainTutorial && offers.tutorialRunning && offers.tutorialRunning()) {
+    if (NextMainTutorial && offers.tutorial()) {
         NextMainTutorial();
     }
     offers.ContinueRuns();

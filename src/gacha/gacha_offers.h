@@ -137,6 +137,8 @@ class GachaOffers {
     std::function<void(const GachaCounted&)> onCounted;
     // Whether the tutorial runs: its first-class combined draw is free, the runs are inert.
     std::function<bool()> tutorialRunning;
+    // tutorialRunning's answer, false while it is unset.
+    bool tutorial() const;
     // A new cat joined the company: its messenger profile (the messenger fills it).
     std::function<void(const std::string& kind, int number)> AddKakaoCatProfile;
 
@@ -154,7 +156,6 @@ class GachaOffers {
     // The scout gauge follows the class draws: full at every tenth, else the draws since the
     // last tenth. A combined draw (classDraw false) never fills it.
     void refreshScoutGauge(bool classDraw);
-    bool tutorial() const;
     // Adds to a ticket count, saves, and shows the ticket's reward.
     void ticketReward(int& tickets, int amount, const char* rewardKind);
 

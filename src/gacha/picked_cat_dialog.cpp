@@ -105,7 +105,7 @@ void PickedCatDialog::CloseScoutGachaPanel() {
     sync();
     ctx_.gm.events().emit(CurrencyChanged{});
     GachaOffers& offers = ctx_.gm.gacha();
-    if (NextMainTutorial && offers.tutorialRunning && offers.tutorialRunning()) {
+    if (NextMainTutorial && offers.tutorial()) {
         NextMainTutorial();
     }
     // Only a normal-class run of a hundred shows its draws here; the other runs go on when
