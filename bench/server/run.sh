@@ -174,7 +174,27 @@ if command -v wrk >/dev/null; then
   ROWS+=("| nginx, static file (wrk -t4) | $rps | $p50 | $p99 | 0 | 0 |")
 fi
 
-# 4. Held connections: 10,000 idle and 1,000 slow-header ones while fresh players log in and
+# 4. The disk under the save path: how long one small durable write takes here, from one file
+#    and from four at once (catcorp-server's shards), and what that allows at best. A client
+#    that waits for each answer is answered at best in nginx's own time per request plus one
+#    sync of the journal, plus on average half of the sync already running when its save
+#    arrives (a file's syncs run one after another): CONN / (CONN / nginx + 1.5 sync).
+SYNCPROBE=$BUILD/bench/server/catcorp-syncprobe
+SYNC_LINES=()
+if [ -x "$SYNCPROBE" ]; then
+  for probe in "overwrite 1" "append 1" "overwrite 4"; do
+    read -r mode files <<<"$probe"
+    line=$("$SYNCPROBE" --dir "$TMP" --mode "$mode" --files "$files" --seconds 2 | tail -1) || continue
+    echo "$line"
+    us=$(sed -n 's/.* sync_us=\([0-9.]*\).*/\1/p' <<<"$line")
+    per_s=$(sed -n 's/.* syncs_per_s=\([0-9.]*\).*/\1/p' <<<"$line")
+    bound=$(awk -v c="$CONN" -v n="${NGINX_RPS:-0}" -v s="$us" \
+      'BEGIN {if (n > 0) printf "%.0f", c / (c / n + 1.5 * s / 1e6); else print "?"}')
+    SYNC_LINES+=("$mode, $files file(s) at once: one sync ${us} us, ${per_s} syncs a second in all; best save path at $CONN connections $bound requests/s ($(awk -v a="$bound" -v b="${NGINX_RPS:-0}" 'BEGIN {if (b > 0 && a != "?") printf "%.2f", a / b; else print "?"}')x nginx)")
+  done
+fi
+
+# 5. Held connections: 10,000 idle and 1,000 slow-header ones while fresh players log in and
 #    save (catcorp-floodgen), then slowhttptest's slow-header and slow-body attacks with 1,000
 #    connections for 30 s, with the default deadlines and with deadlines longer than the attack
 #    (so that it holds its connections the whole time). The server's memory is read meanwhile.
@@ -244,3 +264,8 @@ ratio() { awk -v a="${1:-0}" -v b="${2:-0}" 'BEGIN {if (b > 0) printf "%.2f", a 
 echo "Ratios to nginx (same load generator, this run): save path $(ratio "${SAVE_RPS[sqlite]:-}" "${NGINX_RPS:-}")x (target 0.5), read path $(ratio "${READ_RPS[sqlite]:-}" "${NGINX_RPS:-}")x (target 0.8); PostgreSQL save path $(ratio "${SAVE_RPS[postgresql]:-}" "${NGINX_RPS:-}")x, read path $(ratio "${READ_RPS[postgresql]:-}" "${NGINX_RPS:-}")x"
 echo
 printf -- '- %s\n' "${FLOODS[@]}"
+if [ ${#SYNC_LINES[@]} -gt 0 ]; then
+  echo
+  echo "Durable writes on this disk (catcorp-syncprobe, 4 KiB write + fdatasync):"
+  printf -- '- %s\n' "${SYNC_LINES[@]}"
+fi
