@@ -168,11 +168,15 @@ def tab_button(w, h, on, colour=CORAL):
 
 
 def side_tab(w, h, on):
+    """The book's tabs: a card-like tab laid across the page, the open one lighter and marked
+    by a bookmark ribbon hanging from its top edge at the left."""
     face = PAPER if on else "#F1DEC6"
-    d = f"M{w},8 L30,8 Q8,8 8,30 L8,{h - 30} Q8,{h - 8} 30,{h - 8} L{w},{h - 8} Z"
-    out = [path(d, fill=INK, fill_opacity=0.12, transform="translate(0,5)"), path(d, fill=face, stroke=BISCUIT, stroke_width=4)]
+    r = h * 0.28
+    out = [rect(6, 10, w - 12, h - 16, r, fill=INK, fill_opacity=0.12),
+           rect(6, 4, w - 12, h - 16, r, fill=face, stroke=BISCUIT, stroke_width=4)]
     if on:
-        out.append(rect(18, 30, 10, h - 60, 5, fill=CORAL))
+        x, rw, rh = 34, 24, h * 0.6
+        out.append(path(f"M{x},4 L{x},{rh} L{x + rw / 2},{rh - 10} L{x + rw},{rh} L{x + rw},4 Z", fill=CORAL))
     return out
 
 
@@ -202,8 +206,8 @@ def make():
           [g(tr(60, 64, *up), tr(340, 64, *up), opacity=0.5)])
     write("inventory/menu-on", 300, 120, ui.button(300, 120, BUTTER, HONEY, r=44))
     write("inventory/menu-off", 300, 120, ui.button(300, 120, "#F3E6D6", "#DCC8B2", r=44, disabled=True))
-    write("inventory/book-sidetab-on", 120, 200, side_tab(120, 200, True))
-    write("inventory/book-sidetab-off", 120, 200, side_tab(120, 200, False))
+    write("inventory/book-sidetab-on", 400, 100, side_tab(400, 100, True))
+    write("inventory/book-sidetab-off", 400, 100, side_tab(400, 100, False))
 
     # seat dialog header: a desk waiting for a cat, or a desk with a cat and the item list
     def seat_info(occupied):
