@@ -120,14 +120,18 @@ bool CatLevelUp(GameManager& gm) {
         return false;
     }
     gm.CatLevelUpPrice = CatLevelUpPriceCalculate(gm, 0, cat->CatKind, cat->CatLevel, 0);
-    // Too few coins: UseCoin shows the shortage dialog and takes nothing.
-    if (!gm.UseCoin(gm.CatLevelUpPrice)) {
-        return false;
+    {
+        // The coins paid and the level they bought are journalled in one step.
+        auto together = gm.SaveTogether();
+        // Too few coins: UseCoin shows the shortage dialog and takes nothing.
+        if (!gm.UseCoin(gm.CatLevelUpPrice)) {
+            return false;
+        }
+        RaiseOne(*cat);
+        roster::Update(gm, static_cast<std::size_t>(index), *cat);
+        gm.CatDataSave();
     }
     gm.SoundEffectPlayer_->CatLevelUpSound();
-    RaiseOne(*cat);
-    roster::Update(gm, static_cast<std::size_t>(index), *cat);
-    gm.CatDataSave();
     CheckCatLevelUpCount(gm);
     gm.events().emit(CatLevelUpEvent{index, cat->CatLevel, 1});
 
@@ -155,17 +159,20 @@ AllLevelUpResult AllCatLevelUp(GameManager& gm) {
     if (ready.empty()) {
         return result;
     }
-    if (!gm.UseCoin(result.price)) {
-        result.shortOfCoins = true;
-        result.price = 0;
-        return result;
+    {
+        auto together = gm.SaveTogether();
+        if (!gm.UseCoin(result.price)) {
+            result.shortOfCoins = true;
+            result.price = 0;
+            return result;
+        }
+        for (std::size_t i : ready) {
+            result.levels += CatMoreLevelUp(gm, i);
+        }
+        gm.CatDataSave();
     }
     gm.SoundEffectPlayer_->CatLevelUpSound();
-    for (std::size_t i : ready) {
-        result.levels += CatMoreLevelUp(gm, i);
-    }
     result.cats = static_cast<int>(ready.size());
-    gm.CatDataSave();
     CheckCatLevelUpCount(gm);
     gm.events().emit(
         CatLevelUpEvent{static_cast<int>(ready.front()), gm.CatLevel[ready.front()], result.cats});

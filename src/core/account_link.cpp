@@ -105,13 +105,17 @@ void ServerLogin::OnMergeLoginSuccess(const std::string& playerId) {
         is_google_login = false;
         ServerLoginId = playerId;
         gm_.view().Refresh(SettingsDialog::kName);
-        gm_.SetUserData();
-        gm_.ItemDataSave();
-        gm_.CatDataSave();
-        gm_.AchivementSave();
-        // An empty attendance text would wipe the linked account's attendance.
-        if (!AttendaceJsonString.empty()) {
-            gm_.WriteUserData("daily", AttendaceJsonString);
+        {
+            // The whole company goes to the linked account in one step.
+            auto together = gm_.SaveTogether();
+            gm_.SetUserData();
+            gm_.ItemDataSave();
+            gm_.CatDataSave();
+            gm_.AchivementSave();
+            // An empty attendance text would wipe the linked account's attendance.
+            if (!AttendaceJsonString.empty()) {
+                gm_.WriteUserData("daily", AttendaceJsonString);
+            }
         }
         ShowLinkConfirmation();
     });
@@ -142,9 +146,12 @@ void ServerLogin::RelinkGuestAfterFailedMerge(const std::string& reason, bool te
                   ServerLoginId = result.playerId;
                   gm_.view().Refresh(SettingsDialog::kName);
                   // Writes waiting when the session was dropped were given up: send the game again.
-                  gm_.SetUserData();
-                  gm_.CatDataSave();
-                  gm_.AchivementSave();
+                  {
+                      auto together = gm_.SaveTogether();
+                      gm_.SetUserData();
+                      gm_.CatDataSave();
+                      gm_.AchivementSave();
+                  }
                   if (tell) {
                       gm_.ShowErrorModal(gm_.view().Localize("error_account_link"));
                   }

@@ -324,6 +324,20 @@ class GameManager {
     // Sends one document under its key. A write the backend refuses is kept and sent again
     // with the next save; it is never taken as saved.
     void WriteUserData(const std::string& key, const std::string& text);
+    // While one of these lives, saves wait and then go out together when the last one ends: a
+    // payment and what it bought reach the save journal in one step, so that a crash between
+    // them can neither keep the price and lose the goods nor the other way round.
+    class SavesTogether {
+      public:
+        explicit SavesTogether(GameManager& gm) : gm_(&gm) { ++gm.savesTogetherDepth_; }
+        ~SavesTogether();
+        SavesTogether(const SavesTogether&) = delete;
+        SavesTogether& operator=(const SavesTogether&) = delete;
+
+      private:
+        GameManager* gm_;
+    };
+    [[nodiscard]] SavesTogether SaveTogether() { return SavesTogether(*this); }
     // Keys whose newest text has not been acknowledged because the backend refused it.
     const std::map<std::string, std::string>& UnsavedDocuments() const { return unsaved_; }
     void RetryUnsavedDocuments();
@@ -414,6 +428,8 @@ class GameManager {
     // The account was set as a whole: its sound switches apply, and AccountLoaded is told.
     void accountSet();
     void ResendUnsaved(const std::set<std::string>& sentNow);
+    // Sends documents in one step (see SavesTogether); each key's callbacks keep `unsaved_`.
+    void SendUserData(std::vector<std::pair<std::string, std::string>> documents);
     void WriteLocalFile(const char* fileName, const std::string& text);
 
     GameServices services_;
@@ -423,6 +439,9 @@ class GameManager {
     std::shared_ptr<bool> alive_;
     std::map<std::string, std::string> unsaved_;
     std::map<std::string, std::uint64_t> writeGeneration_;
+    int savesTogetherDepth_ = 0;
+    // The saves held by SavesTogether, in the order first made, each key with its newest text.
+    std::vector<std::pair<std::string, std::string>> heldSaves_;
     bool startDataInitDone_ = false;
     TrustedTime trustedTime_;
     EventBus::Subscription musicOnPlayScreen_;

@@ -3,6 +3,7 @@
 // rebuilding of a returning game from its stored documents.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "cats/roster.h"
 #include "core/account_fields.h"
@@ -122,20 +123,43 @@ void GameManager::ItemLoad(const std::vector<ItemData>& list) {
 // ---------------------------------------------------------------- persistence
 
 void GameManager::WriteUserData(const std::string& key, const std::string& text) {
-    if (SavesBlocked) {
-        logError(kLog, "save of \"" + key + "\" held back: the stored game could not be read");
+    if (savesTogetherDepth_ > 0) {
+        for (auto& [heldKey, heldText] : heldSaves_) {
+            if (heldKey == key) {
+                heldText = text;
+                return;
+            }
+        }
+        heldSaves_.emplace_back(key, text);
         return;
     }
-    if (services_.backend == nullptr) {
-        unsaved_[key] = text;
-        logError(kLog, "save of \"" + key + "\" not sent: no backend");
-        return;
+    SendUserData({{key, text}});
+}
+
+GameManager::SavesTogether::~SavesTogether() {
+    if (--gm_->savesTogetherDepth_ == 0 && !gm_->heldSaves_.empty()) {
+        gm_->SendUserData(std::exchange(gm_->heldSaves_, {}));
     }
-    std::uint64_t generation = ++writeGeneration_[key];
-    std::weak_ptr<bool> alive = alive_;
-    services_.backend->writeUserData(
-        key, text,
-        [this, alive, key, generation](const backend::WriteResult&) {
+}
+
+void GameManager::SendUserData(std::vector<std::pair<std::string, std::string>> documents) {
+    std::vector<backend::BackendClient::DocumentWrite> writes;
+    for (auto& [key, text] : documents) {
+        if (SavesBlocked) {
+            logError(kLog, "save of \"" + key + "\" held back: the stored game could not be read");
+            continue;
+        }
+        if (services_.backend == nullptr) {
+            unsaved_[key] = text;
+            logError(kLog, "save of \"" + key + "\" not sent: no backend");
+            continue;
+        }
+        std::uint64_t generation = ++writeGeneration_[key];
+        std::weak_ptr<bool> alive = alive_;
+        backend::BackendClient::DocumentWrite write;
+        write.key = key;
+        write.text = text;
+        write.onSuccess = [this, alive, key, generation](const backend::WriteResult&) {
             auto token = alive.lock();
             if (!token || !*token) {
                 return;
@@ -143,8 +167,8 @@ void GameManager::WriteUserData(const std::string& key, const std::string& text)
             if (writeGeneration_[key] == generation) {
                 unsaved_.erase(key);
             }
-        },
-        [this, alive, key, text, generation](const backend::Error& error) {
+        };
+        write.onError = [this, alive, key, text, generation](const backend::Error& error) {
             logError(kLog, "save of \"" + key + "\" failed (" + error.code + " " +
                                std::to_string(error.status) + "): " + error.message +
                                "; kept to send again");
@@ -155,7 +179,16 @@ void GameManager::WriteUserData(const std::string& key, const std::string& text)
             if (writeGeneration_[key] == generation) {
                 unsaved_[key] = text;
             }
-        });
+        };
+        writes.push_back(std::move(write));
+    }
+    if (writes.size() == 1) {
+        backend::BackendClient::DocumentWrite& w = writes.front();
+        services_.backend->writeUserData(w.key, std::move(w.text), std::move(w.onSuccess),
+                                         std::move(w.onError));
+    } else if (!writes.empty()) {
+        services_.backend->writeUserDataTogether(std::move(writes));
+    }
 }
 
 void GameManager::ResendUnsaved(const std::set<std::string>& sentNow) {

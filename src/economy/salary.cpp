@@ -205,9 +205,12 @@ void ServerLogin::UseItemFromServer(const std::string& inputValue) {
         gm_.StackCoinAmount = coins;
         gm_.CoinAmount += coins;
     }
-    // The coins, the items and the roster saved together with the change.
-    gm_.ItemDataSave();
-    gm_.CatDataSave();
+    // The coins, the items and the roster saved together with the change, in one step.
+    {
+        auto together = gm_.SaveTogether();
+        gm_.ItemDataSave();
+        gm_.CatDataSave();
+    }
     if (!doubler) {
         gm_.SoundEffectPlayer_->CashSound();
         gm_.ShowCalculateModal(true);

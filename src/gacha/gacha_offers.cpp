@@ -241,12 +241,16 @@ GachaOutcome GachaOffers::deliver(GachaDraw draw, const Settle& settle, const Ga
         return drawFailed(gm_, "a draw came out without cards");
     }
     const std::string today = FormatDateTime(gm_.Now()).substr(0, 10);
-    if (!addDrawnCards(gm_, draw, today)) {
-        return drawFailed(gm_, "a draw's cats could not join the company");
+    {
+        // The price and the cats it bought are journalled in one step.
+        auto together = gm_.SaveTogether();
+        if (!addDrawnCards(gm_, draw, today)) {
+            return drawFailed(gm_, "a draw's cats could not join the company");
+        }
+        settle();
+        gm_.SetUserData();
+        gm_.CatDataSave();
     }
-    settle();
-    gm_.SetUserData();
-    gm_.CatDataSave();
     gm_.events().emit(CurrencyChanged{});
     CatsDrawn drawn;
     for (const DrawnCard& card : draw.cards) {

@@ -129,6 +129,21 @@ class BackendClient {
                                std::function<void(const WriteResult&)> onSuccess = {},
                                ErrorCallback onError = {}) = 0;
 
+    // Saves several documents that belong together (a payment and what it bought): they are
+    // journalled in one step before any of them goes on the wire, so that a crash keeps all of
+    // them for the next start or none. Otherwise as writeUserData, each with its callbacks.
+    struct DocumentWrite {
+        std::string key;
+        std::string text;
+        std::function<void(const WriteResult&)> onSuccess;
+        ErrorCallback onError;
+    };
+    virtual void writeUserDataTogether(std::vector<DocumentWrite> writes) {
+        for (DocumentWrite& w : writes) {
+            writeUserData(w.key, std::move(w.text), std::move(w.onSuccess), std::move(w.onError));
+        }
+    }
+
     // Runs a named server function ("onLoginSuccess", "getTimes", "collectCoin", ...).
     // Never retried: the functions move the server's clocks.
     virtual void executeFunction(const std::string& name,

@@ -5,9 +5,17 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "core/preference_keys.h"
 #include "core_fixture.h"
+#include "gacha/gacha_offers.h"
 
 namespace catcorp {
 namespace {
@@ -128,6 +136,62 @@ TEST_F(SaveJournalTest, AReplayedOlderTextLosesToANewerStoredOne) {
     Launch next = Play();
     EXPECT_EQ(next.run->gm.CoinAmount, 999);
     EXPECT_FALSE(std::filesystem::exists(journal));
+}
+
+// A draw pays with a ticket (the company record) and adds a cat (the roster): both must be in
+// the data folder before either goes out, or a crash between the two would keep one of them.
+TEST_F(SaveJournalTest, ADrawsTicketAndItsCatAreJournalledBeforeEitherIsSent) {
+    std::mutex mutex;
+    std::optional<std::set<std::string>> journalledAtFirstSend;
+    std::size_t rosterAfterDraw = 0;
+    {
+        Launch first = Play();
+        GameManager& gm = first.run->gm;
+        ASSERT_EQ(gm.NormalClassGachaTicket, 1);
+        ASSERT_EQ(gm.catData.size(), 1u);
+        server.faults->setFilter([&](const backend::WireRequest& r) {
+            if (r.method != "POST" || r.path != "/v1/userdata") {
+                return false;
+            }
+            std::lock_guard lock(mutex);
+            if (!journalledAtFirstSend) {
+                std::ifstream in(journal);
+                std::stringstream text;
+                text << in.rdbuf();
+                const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+                journalledAtFirstSend.emplace();
+                if (doc.is_object() && doc.contains("writes")) {
+                    for (const auto& w : doc["writes"]) {
+                        journalledAtFirstSend->insert(w.value("key", ""));
+                    }
+                }
+            }
+            return true;  // and it gets no answer: the game ends before any save lands
+        });
+        backend::FaultRates rates;
+        rates.error = 1.0;
+        rates.errorStatus = 0;
+        server.faults->setRates(rates);
+
+        ASSERT_EQ(gm.gacha().ClassGacha(GachaClass::Normal), GachaOutcome::Drawn);
+        rosterAfterDraw = gm.catData.size();
+        ASSERT_GT(rosterAfterDraw, 1u);
+        ASSERT_TRUE(PumpUntil(loop, clock, [&] {
+            std::lock_guard lock(mutex);
+            return journalledAtFirstSend.has_value();
+        }));
+        QuitWithSavesWaiting(first);
+    }
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(journalledAtFirstSend->count("AllData"));
+        EXPECT_TRUE(journalledAtFirstSend->count("CatData"));
+    }
+    server.faults->setFilter({});
+    RestoreTheWay();
+    Launch next = Play();
+    EXPECT_EQ(next.run->gm.NormalClassGachaTicket, 0);
+    EXPECT_EQ(next.run->gm.catData.size(), rosterAfterDraw);
 }
 
 }  // namespace

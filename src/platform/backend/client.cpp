@@ -293,6 +293,44 @@ void Client::writeUserData(const std::string& key, std::string text,
     wake_.notify_one();
 }
 
+void Client::writeUserDataTogether(std::vector<DocumentWrite> writes) {
+    std::vector<ErrorCallback> refused;
+    {
+        std::lock_guard lock(mutex_);
+        if (session_ && !stopping_) {
+            std::vector<WriteJob> jobs;
+            jobs.reserve(writes.size());
+            for (DocumentWrite& w : writes) {
+                jobs.push_back({w.key, std::move(w.text), nextSeqLocked(), session_->playerId});
+            }
+            // All in the data folder before the first can go on the wire (the queue is taken
+            // under this lock too).
+            if (journal_) {
+                journal_->recordAll(jobs);
+            }
+            for (std::size_t i = 0; i < jobs.size(); ++i) {
+                writes_.add(jobs[i],
+                            WriteWaiter{std::move(writes[i].onSuccess),
+                                        std::move(writes[i].onError), false},
+                            Steady::now());
+            }
+        } else {
+            for (DocumentWrite& w : writes) {
+                refused.push_back(std::move(w.onError));
+            }
+        }
+    }
+    if (refused.empty()) {
+        wake_.notify_all();  // a worker for each, where there are several
+        return;
+    }
+    for (ErrorCallback& onError : refused) {
+        if (onError) {
+            post([onError] { onError(kNotLoggedIn); });
+        }
+    }
+}
+
 void Client::sendWrite(const WriteJob& job, const std::string& ticket) {
     const WireResponse response = transport_->send(
         {"POST", "/v1/userdata", wire::writeBody(job.key, job.text, job.seq), ticket});

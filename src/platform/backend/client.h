@@ -63,6 +63,7 @@ class Client final : public BackendClient {
     void writeUserData(const std::string& key, std::string text,
                        std::function<void(const WriteResult&)> onSuccess = {},
                        ErrorCallback onError = {}) override;
+    void writeUserDataTogether(std::vector<DocumentWrite> writes) override;
     void executeFunction(const std::string& name,
                          std::function<void(const FunctionResult&)> onSuccess,
                          ErrorCallback onError) override;

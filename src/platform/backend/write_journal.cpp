@@ -84,14 +84,24 @@ void WriteJournal::load() {
 }
 
 void WriteJournal::record(const WriteJob& job) {
+    recordAll({job});
+}
+
+void WriteJournal::recordAll(const std::vector<WriteJob>& jobs) {
     std::lock_guard lock(mutex_);
-    auto& entry = entries_[{job.playerId, job.key}];
-    if (!entry.key.empty() && entry.seq > job.seq) {
-        return;
+    bool changed = false;
+    for (const WriteJob& job : jobs) {
+        auto& entry = entries_[{job.playerId, job.key}];
+        if (!entry.key.empty() && entry.seq > job.seq) {
+            continue;
+        }
+        entry = job;
+        highestSeq_ = std::max(highestSeq_, job.seq);
+        changed = true;
     }
-    entry = job;
-    highestSeq_ = std::max(highestSeq_, job.seq);
-    storeLocked();
+    if (changed) {
+        storeLocked();
+    }
 }
 
 void WriteJournal::settle(const std::string& playerId, const std::string& key, std::int64_t seq) {

@@ -32,6 +32,9 @@ class WriteJournal {
     // A save was queued: it becomes the newest text of its player and key (an older sequence
     // number never replaces a newer one).
     void record(const WriteJob& job);
+    // Several saves that belong together (a payment and what it bought) in one write of the
+    // file: a crash leaves all of them or none.
+    void recordAll(const std::vector<WriteJob>& jobs);
     // The server holds the text of `seq` (or a newer one) of this key: entries up to it go.
     void settle(const std::string& playerId, const std::string& key, std::int64_t seq);
 
