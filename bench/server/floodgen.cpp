@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "flag_pairs.h"
 #include "platform/backend/http_connection.h"
 
 namespace {
@@ -49,11 +50,7 @@ struct Options {
 
 Options parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (i + 1 >= argc)
-            usage(("missing value for " + a).c_str());
-        std::string v = argv[++i];
+    readFlagPairs(argc, argv, usage, [&](const std::string& a, const std::string& v) {
         if (a == "--port")
             o.port = std::stoi(v);
         else if (a == "--idle")
@@ -69,8 +66,9 @@ Options parse(int argc, char** argv) {
         else if (a == "--pid")
             o.pid = std::stoi(v);
         else
-            usage(("unknown flag " + a).c_str());
-    }
+            return false;
+        return true;
+    });
     if (o.port <= 0 || o.idle < 0 || o.slow < 0 || o.idle + o.slow > 60000)
         usage("a port, and at most 60000 connections");
     if (o.seconds <= 0 || o.seconds > 120 || o.samples < 1 || o.samples > 1000)

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "flag_pairs.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -43,11 +45,7 @@ struct Options {
 
 Options parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (i + 1 >= argc)
-            usage(("missing value for " + a).c_str());
-        std::string v = argv[++i];
+    readFlagPairs(argc, argv, usage, [&](const std::string& a, const std::string& v) {
         if (a == "--dir")
             o.dir = v;
         else if (a == "--files")
@@ -57,8 +55,9 @@ Options parse(int argc, char** argv) {
         else if (a == "--mode" && (v == "overwrite" || v == "append"))
             o.append = v == "append";
         else
-            usage(("unknown flag or value: " + a + " " + v).c_str());
-    }
+            return false;
+        return true;
+    });
     if (o.dir.empty() || o.files < 1 || o.files > 64 || o.seconds <= 0)
         usage("--dir is needed; --files 1 to 64; --seconds above 0");
     return o;
@@ -112,7 +111,8 @@ int main(int argc, char** argv) {
     std::vector<Outcome> outcomes(static_cast<std::size_t>(o.files));
     std::vector<std::thread> threads;
     for (int i = 0; i < o.files; ++i)
-        threads.emplace_back(probe, std::cref(o), i, std::ref(outcomes[static_cast<std::size_t>(i)]));
+        threads.emplace_back(probe, std::cref(o), i,
+                             std::ref(outcomes[static_cast<std::size_t>(i)]));
     for (auto& t : threads)
         t.join();
     long syncs = 0;
