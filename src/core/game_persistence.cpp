@@ -182,11 +182,7 @@ void GameManager::SendUserData(std::vector<std::pair<std::string, std::string>> 
         };
         writes.push_back(std::move(write));
     }
-    if (writes.size() == 1) {
-        backend::BackendClient::DocumentWrite& w = writes.front();
-        services_.backend->writeUserData(w.key, std::move(w.text), std::move(w.onSuccess),
-                                         std::move(w.onError));
-    } else if (!writes.empty()) {
+    if (!writes.empty()) {
         services_.backend->writeUserDataTogether(std::move(writes));
     }
 }

@@ -272,25 +272,9 @@ void Client::replayJournalLocked(const std::string& playerId) {
 void Client::writeUserData(const std::string& key, std::string text,
                            std::function<void(const WriteResult&)> onSuccess,
                            ErrorCallback onError) {
-    {
-        std::lock_guard lock(mutex_);
-        if (session_ && !stopping_) {
-            WriteJob job{key, std::move(text), nextSeqLocked(), session_->playerId};
-            // In the data folder before it can go on the wire: a quit or a crash from here on
-            // leaves it for the next start.
-            if (journal_) {
-                journal_->record(job);
-            }
-            writes_.add(job, WriteWaiter{std::move(onSuccess), std::move(onError), false},
-                        Steady::now());
-            onError = nullptr;
-        }
-    }
-    if (onError) {
-        post([onError] { onError(kNotLoggedIn); });
-        return;
-    }
-    wake_.notify_one();
+    std::vector<DocumentWrite> one;
+    one.push_back({key, std::move(text), std::move(onSuccess), std::move(onError)});
+    writeUserDataTogether(std::move(one));
 }
 
 void Client::writeUserDataTogether(std::vector<DocumentWrite> writes) {
@@ -303,8 +287,8 @@ void Client::writeUserDataTogether(std::vector<DocumentWrite> writes) {
             for (DocumentWrite& w : writes) {
                 jobs.push_back({w.key, std::move(w.text), nextSeqLocked(), session_->playerId});
             }
-            // All in the data folder before the first can go on the wire (the queue is taken
-            // under this lock too).
+            // In the data folder before any can go on the wire (the queue is taken under this
+            // lock too): a quit or a crash from here on leaves them all for the next start.
             if (journal_) {
                 journal_->recordAll(jobs);
             }
@@ -321,7 +305,11 @@ void Client::writeUserDataTogether(std::vector<DocumentWrite> writes) {
         }
     }
     if (refused.empty()) {
-        wake_.notify_all();  // a worker for each, where there are several
+        if (writes.size() == 1) {
+            wake_.notify_one();
+        } else {
+            wake_.notify_all();  // a worker for each, where there are several
+        }
         return;
     }
     for (ErrorCallback& onError : refused) {
