@@ -156,7 +156,7 @@ void CollectionBook::buildPage(Node& panel, std::size_t k) {
         Node& cell = ui::Place(grid, "Slot" + std::to_string(n), anchor, {160, 184});
         Slot slot;
         slot.button = &ui::MakeButton(
-            cell, "Button", {0.5f, 0.5f}, {160, 184}, "Common/list-row", "", [this, kind, n] {
+            cell, "Button", {0.5f, 0.5f}, {160, 184}, "inventory/book-slot", "", [this, kind, n] {
                 if (auto* catPage = ctx_.dialogs.get<CollectionCatPage>(CollectionCatPage::kName)) {
                     catPage->CommonCollectionCatClick(kind + "_" + std::to_string(n));
                 }

@@ -208,6 +208,10 @@ def make():
     write("inventory/menu-off", 300, 120, ui.button(300, 120, "#F3E6D6", "#DCC8B2", r=44, disabled=True))
     write("inventory/book-sidetab-on", 400, 100, side_tab(400, 100, True))
     write("inventory/book-sidetab-off", 400, 100, side_tab(400, 100, False))
+    # the book's cat card: a small card with a plate for the cat's name along its foot
+    write("inventory/book-slot", 160, 184, [rect(4, 9, 152, 171, 24, fill=INK, fill_opacity=0.1),
+                                            rect(4, 4, 152, 171, 24, fill=PAPER, stroke=BISCUIT, stroke_width=4),
+                                            rect(14, 141, 132, 32, 14, fill="#FFF1DC")])
 
     # seat dialog header: a desk waiting for a cat, or a desk with a cat and the item list
     def seat_info(occupied):
